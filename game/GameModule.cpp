@@ -1,0 +1,4 @@
+// Registers the game's component types with the engine.
+namespace game {
+void RegisterGameModule() {}
+}  // namespace game
