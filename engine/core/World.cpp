@@ -1,0 +1,159 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+namespace {
+
+struct WorldState {
+    std::vector<Behaviour*> behaviours;  // creation order; null = removed
+    std::vector<GameObject*> destroyQueue;
+    int iterating = 0;
+    bool needsCompact = false;
+};
+
+WorldState& State() {
+    static WorldState s;
+    return s;
+}
+
+void Compact() {
+    WorldState& s = State();
+    if (s.iterating > 0 || !s.needsCompact) return;
+    std::erase(s.behaviours, nullptr);
+    s.needsCompact = false;
+}
+
+template <class F>
+void ForEachStarted(F&& f) {
+    WorldState& s = State();
+    ++s.iterating;
+    size_t n = s.behaviours.size();  // behaviours made during the pass wait for the next frame
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = s.behaviours[i];
+        if (b && b->isActiveAndEnabled()) f(b);
+    }
+    --s.iterating;
+    Compact();
+}
+
+}  // namespace
+
+void World::Register(Behaviour* b) { State().behaviours.push_back(b); }
+
+void World::Unregister(Behaviour* b) {
+    WorldState& s = State();
+    auto it = std::find(s.behaviours.begin(), s.behaviours.end(), b);
+    if (it != s.behaviours.end()) {
+        *it = nullptr;
+        s.needsCompact = true;
+    }
+    Compact();
+}
+
+size_t World::BehaviourCount() {
+    size_t n = 0;
+    for (Behaviour* b : State().behaviours)
+        if (b) ++n;
+    return n;
+}
+
+void World::RunFixedUpdate() {
+    ForEachStarted([](Behaviour* b) {
+        if (b->started_) b->FixedUpdate();
+    });
+}
+
+void World::RunUpdate() {
+    ForEachStarted([](Behaviour* b) {
+        if (!b->started_) {
+            b->started_ = true;
+            b->Start();
+            // Start may deactivate or destroy the object.
+            if (!b->isActiveAndEnabled()) return;
+        }
+        b->Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachStarted([](Behaviour* b) {
+        if (b->started_) b->LateUpdate();
+    });
+}
+
+void World::QueueDestroy(GameObject* o) {
+    if (o->destroying_) return;
+    // Marked now so lookups and updates skip it; torn down at the end of the frame.
+    std::vector<GameObject*> stack{o};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->destroying_ = true;
+        for (Transform* c : g->transform_.children()) stack.push_back(&c->gameObject());
+    }
+    State().destroyQueue.push_back(o);
+}
+
+void World::DestroyNow(GameObject* o) {
+    std::vector<Transform*> children = o->transform_.children();
+    for (Transform* c : children) DestroyNow(&c->gameObject());
+    for (auto& c : o->components_) {
+        RoutineScheduler::StopAllOf(c.get());
+        DelayedCalls::CancelAllOf(c.get());
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    o->transform_.DetachFromParent();
+    o->OnParentChanging();
+    o->rootScene_ = nullptr;
+    ObjectHandles().Release(o->handle_);
+    // Components go in reverse order of creation; they may still read the object.
+    while (!o->components_.empty()) o->components_.pop_back();
+    delete o;
+}
+
+void World::FlushDestroys() {
+    WorldState& s = State();
+    // OnDestroy may destroy more objects; keep going until the queue is empty.
+    while (!s.destroyQueue.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(s.destroyQueue);
+        // A queued ancestor takes its queued descendants down with it; decide
+        // before anything is deleted.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : batch) {
+            bool ancestorQueued = false;
+            for (Transform* t = o->transform_.parent(); t && !ancestorQueued; t = t->parent())
+                ancestorQueued = std::find(batch.begin(), batch.end(), &t->gameObject()) != batch.end();
+            if (!ancestorQueued) tops.push_back(o);
+        }
+        for (GameObject* o : tops) DestroyNow(o);
+    }
+    SceneManager::ReleaseUnloaded();
+}
+
+void World::Reset() {
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (GameObject* root : std::vector<GameObject*>(scene->roots())) QueueDestroy(root);
+    FlushDestroys();
+    SceneManager::Reset();
+    RoutineScheduler::Clear();
+    DelayedCalls::Clear();
+    MainQueue::Clear();
+    Time::Reset();
+}
+
+}  // namespace eng
