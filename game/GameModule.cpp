@@ -1,4 +1,5 @@
-// Registers the game's component types with the engine.
+#include "game/GameModule.h"
+
 namespace game {
 void RegisterGameModule() {}
 }  // namespace game

@@ -1,1 +1,13 @@
-int main() { return 0; }
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "game/GameModule.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return eng::Application::Run(args, [](const eng::LaunchOptions&) {
+        game::RegisterGameModule();
+        return true;
+    });
+}
