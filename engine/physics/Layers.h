@@ -1,0 +1,32 @@
+#pragma once
+// Named object layers (0..31) and which layers collide. Layer numbers are
+// stored on GameObjects; masks are bit sets of layers.
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class Layers {
+public:
+    static constexpr int kDefault = 0;
+    static constexpr int kUI = 5;
+    static constexpr int kInteractiveObject = 8;
+    static constexpr int kTargetToolUI = 9;
+    static constexpr int kItem = 10;
+    static constexpr int kFloor = 11;
+    static constexpr int kTargetItem = 12;
+    static constexpr int kObstacle = 13;
+
+    // -1 for an unknown name.
+    static int NameToLayer(const std::string& name);
+    static const char* LayerToName(int layer);
+    static uint32_t Mask(std::initializer_list<const char*> names);
+    static constexpr uint32_t kAll = 0xFFFFFFFFu;
+
+    static void SetCollision(int a, int b, bool collide);
+    static bool Collide(int a, int b);
+    static uint32_t CollisionMask(int layer);
+    static void ResetCollisions();
+};
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// The 2D physics world on Box2D. It steps at the loop's fixed step, keeps
+// bodies and transforms in agreement, delivers trigger-enter contacts after
+// the step, and answers point queries in front-to-back order.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class b2World;
+
+namespace eng {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+struct PhysicsHit {
+    Collider2D* collider;
+    GameObject* object;  // the collider's body object (a bubble counts as its pet)
+};
+
+// How hits are ordered: higher first on each key in turn.
+struct DrawDepth {
+    int layer = 0;         // canvas above world
+    int sortingOrder = 0;  // higher is in front
+    float negY = 0;        // lower on screen is in front
+    uint64_t order = 0;    // later is in front
+};
+
+class Physics2D {
+public:
+    // Installs the fixed-step hook; safe to call more than once.
+    static void Init();
+    static void Shutdown();
+    static b2World& world();
+
+    static void SetGravity(Vec2 g);
+    static Vec2 gravity();
+
+    // Every enabled collider at the point on the mask, triggers included,
+    // the front-most first. Bodies are brought to their transforms first.
+    // (The game's "ray of zero direction" is exactly this query.)
+    static std::vector<PhysicsHit> OverlapPointAll(Vec2 point, uint32_t layerMask);
+    static bool OverlapBox(Vec2 centre, Vec2 size, uint32_t layerMask);
+
+    // The render layer tells where an object is drawn, for hit order.
+    static void SetDepthProvider(std::function<DrawDepth(const GameObject&)> provider);
+
+    static void Step(float dt);  // one fixed step: sync, simulate, write back, triggers
+    static void SyncTransforms();
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    static void Register(Collider2D* c);
+    static void Unregister(Collider2D* c);
+    static void Register(Rigidbody2D* b);
+    static void Unregister(Rigidbody2D* b);
+    static void Rebuild(Collider2D& c);
+    static void DeliverTriggers();
+};
+
+}  // namespace eng
