@@ -1,0 +1,83 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+std::map<std::string, std::unique_ptr<AudioClip>>& Cache() {
+    static std::map<std::string, std::unique_ptr<AudioClip>> cache;
+    return cache;
+}
+
+std::set<std::string>& Missing() {
+    static std::set<std::string> missing;
+    return missing;
+}
+
+bool SafeName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/')) return false;
+    return true;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+const AudioClip* AudioClip::Get(const std::string& name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    if (Missing().count(name)) return nullptr;
+    auto fail = [&](const std::string& why) -> const AudioClip* {
+        Log::Error("Sound clip '" + name + "': " + why);
+        Missing().insert(name);
+        return nullptr;
+    };
+    if (!SafeName(name)) return fail("not a valid clip name");
+    std::string path = AudioDevice::soundFolder() + "/" + name + ".wav";
+
+    // The WAV header gives the duration even with no sound device open.
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return fail(std::string("cannot read ") + path + ": " + SDL_GetError());
+    int bytesPerSample = SDL_AUDIO_BITSIZE(spec.format) / 8;
+    float duration = static_cast<float>(length) / static_cast<float>(spec.freq * spec.channels * bytesPerSample);
+    float peak = 0;
+    if (spec.format == AUDIO_S16LSB || spec.format == AUDIO_S16SYS) {
+        const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+        for (Uint32 i = 0; i < length / 2; ++i) peak = std::max(peak, std::abs(samples[i]) / 32768.0f);
+    }
+    SDL_FreeWAV(buffer);
+
+    Mix_Chunk* chunk = nullptr;
+    if (!AudioDevice::IsNull()) {
+        chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) return fail(std::string("cannot decode ") + path + ": " + Mix_GetError());
+    }
+    auto clip = std::make_unique<AudioClip>(name, duration, peak, chunk);
+    const AudioClip* raw = clip.get();
+    cache[name] = std::move(clip);
+    return raw;
+}
+
+void AudioClip::UnloadAll() {
+    Cache().clear();
+    Missing().clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// A sound by name ("sfx_3" is <sounds>/sfx_3.wav), loaded once and shared.
+#include <string>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class AudioClip {
+public:
+    // Null (logged once) when the file is missing or not a WAV.
+    static const AudioClip* Get(const std::string& name);
+    static void UnloadAll();
+
+    const std::string& name() const { return name_; }
+    float duration() const { return duration_; }
+    Mix_Chunk* chunk() const { return chunk_; }  // null on the null device
+    // Peak of the samples in 0..1; tests use it to tell silence.
+    float peak() const { return peak_; }
+
+    AudioClip(std::string name, float duration, float peak, Mix_Chunk* chunk)
+        : name_(std::move(name)), duration_(duration), peak_(peak), chunk_(chunk) {}
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+private:
+    std::string name_;
+    float duration_;
+    float peak_;
+    Mix_Chunk* chunk_;
+};
+
+}  // namespace eng

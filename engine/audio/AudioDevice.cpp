@@ -1,0 +1,51 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+bool g_open = false;
+bool g_null = true;
+std::string g_folder = std::string(PH_CONTENT_DIR) + "/sounds";
+}  // namespace
+
+void AudioDevice::Init(bool nullDevice) {
+    if (g_open) return;
+    g_open = true;
+    g_null = true;
+    if (nullDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("Cannot open the sound device, playing silently: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    g_null = false;
+}
+
+void AudioDevice::Shutdown() {
+    if (!g_open) return;
+    AudioClip::UnloadAll();
+    if (!g_null) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_open = false;
+    g_null = true;
+}
+
+bool AudioDevice::IsNull() { return g_null; }
+bool AudioDevice::IsOpen() { return g_open; }
+void AudioDevice::SetSoundFolder(std::string folder) { g_folder = std::move(folder); }
+const std::string& AudioDevice::soundFolder() { return g_folder; }
+
+}  // namespace eng
