@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
 #include "engine/app/EventStream.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -46,8 +49,24 @@ int Application::Run(const std::vector<std::string>& args,
         return 1;
     }
 
+    const int maxFrames = g_options.seconds > 0 ? static_cast<int>(g_options.seconds * 60.0 + 0.5) : -1;
+    if (!g_options.script.empty()) {
+        int code = 0;
+        if (g_options.script == "-") {
+            code = ScriptRunner::Run(std::cin, maxFrames);
+        } else {
+            std::ifstream file(g_options.script);
+            if (!file) {
+                std::fprintf(stderr, "pawhaven: cannot read the script %s\n", g_options.script.c_str());
+                code = 1;
+            } else {
+                code = ScriptRunner::Run(file, maxFrames);
+            }
+        }
+        EventStream::Close();
+        return code;
+    }
     if (g_options.headless) {
-        const int maxFrames = g_options.seconds > 0 ? static_cast<int>(g_options.seconds * 60.0 + 0.5) : -1;
         while (!Loop::quitRequested() && (maxFrames < 0 || Time::frameCount() < maxFrames))
             HeadlessDriver::Step();
     } else {

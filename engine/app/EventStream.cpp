@@ -1,5 +1,6 @@
 #include "engine/app/EventStream.h"
 
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -39,13 +40,14 @@ bool EventStream::IsOpen() { return g_out != nullptr; }
 bool EventStream::IsStdout() { return g_stdout; }
 
 void EventStream::Emit(const std::string& kind, nlohmann::json fields) {
-    if (!g_out) return;
     nlohmann::json line = nlohmann::json::object();
     line["kind"] = kind;
     line["frame"] = Time::frameCount();
     line["t"] = Time::unscaledTimeAsDouble();
     line["gt"] = Time::timeAsDouble();
     for (auto& [k, v] : fields.items()) line[k] = v;
+    ScriptRunner::NoteEvent(line);
+    if (!g_out) return;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     g_inEmit = true;
     std::fputs(text.c_str(), g_out);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,61 @@ TEST(Executable, HeadlessRunExitsAfterItsSecondsAndStampsEvents) {
             << line.dump();
         start = end + 1;
     }
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+    std::string path = std::string(PH_BINARY_DIR) + "/" + name + ".script";
+    FILE* f = fopen(path.c_str(), "w");
+    fputs(text.c_str(), f);
+    fclose(f);
+    return path;
+}
+
+std::vector<nlohmann::json> Events(const std::string& out) {
+    std::vector<nlohmann::json> events;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        events.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+        start = end + 1;
+    }
+    return events;
+}
+
+TEST(Executable, ScriptRunsInLockstepAndReportsEachLine) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* extra;
+        int exitCode;
+        const char* lastKind;
+        int lastLine;
+    };
+    const Case cases[] = {
+        {"ok", "# comment\nwait 0.5\n\nwait 0.25\nquit\nwait 100\n", "", 0, "done", 5},
+        {"unknown", "wait 0.1\nfly away\n", "", 1, "error", 2},
+        {"badargs", "wait soon\n", "", 1, "error", 1},
+        {"timeout", "wait-until screen HomeUI 0.5\n", "", 1, "error", 1},
+        {"seconds", "wait 5\n", "--seconds 1", 2, "", 0},
+    };
+    for (const auto& c : cases) {
+        std::string path = WriteScript(c.name, c.script);
+        RunResult r = RunGame(std::string("--headless --events - --script ") + path + " " + c.extra);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
+        if (!*c.lastKind) continue;
+        std::vector<nlohmann::json> done;
+        for (auto& e : Events(r.out))
+            if (e["kind"] == "done" || e["kind"] == "error") done.push_back(e);
+        ASSERT_FALSE(done.empty()) << c.name;
+        EXPECT_EQ(done.back()["kind"], c.lastKind) << c.name;
+        EXPECT_EQ(done.back()["line"], c.lastLine) << c.name;
+    }
+    // Lockstep: the second wait ends exactly 45 frames in.
+    RunResult r = RunGame("--headless --events - --script " + WriteScript("ok", cases[0].script));
+    std::vector<int> frames;
+    for (auto& e : Events(r.out))
+        if (e["kind"] == "done") frames.push_back(e["frame"]);
+    EXPECT_EQ(frames, (std::vector<int>{30, 45, 45}));
 }
 
 TEST(Executable, BadCommandLineExitsOneWithUsage) {

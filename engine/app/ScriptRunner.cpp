@@ -1,0 +1,174 @@
+#include "engine/app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/app/EventStream.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+namespace {
+
+struct RunnerState {
+    std::map<std::string, ScriptRunner::Command> commands;
+    std::function<bool(const std::string&)> screenActive;
+    // Recent events with their sequence numbers. A wait-until event also sees
+    // what the command before it caused (a drag that completes a step).
+    std::vector<std::pair<uint64_t, nlohmann::json>> recentEvents;
+    uint64_t nextSeq = 0;
+    uint64_t currentStart = 0, previousStart = 0;
+};
+
+RunnerState& S() {
+    static RunnerState s;
+    return s;
+}
+
+constexpr float kDefaultTimeout = 30;
+
+int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+
+}  // namespace
+
+void ScriptRunner::Register(const std::string& name, Command command) { S().commands[name] = std::move(command); }
+bool ScriptRunner::Has(const std::string& name) { return S().commands.count(name) > 0; }
+void ScriptRunner::SetScreenQuery(std::function<bool(const std::string&)> isActive) {
+    S().screenActive = std::move(isActive);
+}
+
+void ScriptRunner::NoteEvent(const nlohmann::json& event) {
+    auto& events = S().recentEvents;
+    // Only wait-until reads these; keep the list from growing without bound.
+    if (events.size() > 4096) events.erase(events.begin(), events.begin() + 2048);
+    events.emplace_back(S().nextSeq++, event);
+}
+
+std::vector<std::string> ScriptRunner::Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream ss(line);
+    std::string tok;
+    while (ss >> tok) out.push_back(tok);
+    return out;
+}
+
+bool ScriptRunner::ParseFloat(const std::string& s, float* out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, *out);
+    return ec == std::errc{} && p == end && std::isfinite(*out);
+}
+
+bool ScriptRunner::ParseInt(const std::string& s, int* out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, *out);
+    return ec == std::errc{} && p == end;
+}
+
+void ScriptRunner::RegisterBuiltins() {
+    Register("wait", [](const std::vector<std::string>& a, const std::string&, std::string* err) -> std::optional<Task> {
+        float s = 0;
+        if (a.size() != 1 || !ParseFloat(a[0], &s) || s < 0) {
+            *err = "wait wants S (seconds)";
+            return std::nullopt;
+        }
+        int frames = FramesFor(s);
+        return [frames](int f) { return f >= frames ? ScriptStatus::Ok() : ScriptStatus::Run(); };
+    });
+    Register("wait-until", [](const std::vector<std::string>& a, const std::string&,
+                              std::string* err) -> std::optional<Task> {
+        if (a.size() >= 2 && a[0] == "screen") {
+            float timeout = kDefaultTimeout;
+            if (a.size() > 3 || (a.size() == 3 && !ParseFloat(a[2], &timeout))) {
+                *err = "wait-until screen ID [TIMEOUT]";
+                return std::nullopt;
+            }
+            std::string id = a[1];
+            int limit = FramesFor(timeout);
+            return [id, limit](int f) {
+                if (S().screenActive && S().screenActive(id)) return ScriptStatus::Ok();
+                if (f >= limit) return ScriptStatus::Fail("timed out waiting for screen " + id);
+                return ScriptStatus::Run();
+            };
+        }
+        if (a.size() >= 2 && a[0] == "event") {
+            std::string kind = a[1];
+            std::string name;
+            float timeout = kDefaultTimeout;
+            if (a.size() == 3) {
+                if (!ParseFloat(a[2], &timeout)) name = a[2], timeout = kDefaultTimeout;
+            } else if (a.size() == 4) {
+                name = a[2];
+                if (!ParseFloat(a[3], &timeout)) {
+                    *err = "wait-until event KIND [NAME] [TIMEOUT]";
+                    return std::nullopt;
+                }
+            } else if (a.size() > 4) {
+                *err = "wait-until event KIND [NAME] [TIMEOUT]";
+                return std::nullopt;
+            }
+            int limit = FramesFor(timeout);
+            return [kind, name, limit](int f) {
+                for (auto& [seq, e] : S().recentEvents) {
+                    if (seq < S().previousStart || e.value("kind", "") != kind) continue;
+                    if (name.empty()) return ScriptStatus::Ok();
+                    for (const char* key : {"name", "screen", "format", "key"})
+                        if (e.contains(key) && e[key].is_string() && e[key] == name) return ScriptStatus::Ok();
+                }
+                if (f >= limit) return ScriptStatus::Fail("timed out waiting for event " + kind + " " + name);
+                return ScriptStatus::Run();
+            };
+        }
+        *err = "wait-until screen ID [TIMEOUT] | wait-until event KIND [NAME] [TIMEOUT]";
+        return std::nullopt;
+    });
+    Register("quit", [](const std::vector<std::string>&, const std::string&, std::string*) -> std::optional<Task> {
+        return [](int) {
+            Loop::RequestQuit(0);
+            return ScriptStatus::Ok();
+        };
+    });
+}
+
+int ScriptRunner::Run(std::istream& in, int maxFrames) {
+    if (!Has("wait")) RegisterBuiltins();
+    std::string line;
+    int lineNo = 0;
+    auto outOfTime = [&] { return maxFrames >= 0 && Time::frameCount() >= maxFrames; };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string body = line.substr(first);
+        while (!body.empty() && (body.back() == '\r' || body.back() == ' ')) body.pop_back();
+        size_t space = body.find(' ');
+        std::string name = body.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : body.substr(space + 1);
+        auto fail = [&](const std::string& message) {
+            EventStream::Emit("error", {{"line", lineNo}, {"message", message}});
+            std::fprintf(stderr, "pawhaven: script line %d: %s\n", lineNo, message.c_str());
+            return 1;
+        };
+        auto it = S().commands.find(name);
+        if (it == S().commands.end()) return fail("unknown command " + name);
+        std::string error;
+        std::optional<Task> task = it->second(Split(rest), rest, &error);
+        if (!task) return fail(error.empty() ? "bad arguments for " + name : error);
+
+        S().previousStart = S().currentStart;
+        S().currentStart = S().nextSeq;
+        for (int frame = 0;; ++frame) {
+            ScriptStatus st = (*task)(frame);
+            if (st.kind == ScriptStatus::Failed) return fail(st.message);
+            if (st.kind == ScriptStatus::Done) break;
+            if (outOfTime()) return 2;
+            HeadlessDriver::Step();
+        }
+        EventStream::Emit("done", {{"line", lineNo}});
+        if (Loop::quitRequested()) return Loop::exitCode();
+    }
+    return 0;
+}
+
+}  // namespace eng
