@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/app/AppServices.h"
 #include "engine/app/EventStream.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/HeadlessDriver.h"
@@ -42,6 +43,7 @@ int Application::Run(const std::vector<std::string>& args,
                         ? g_options.seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
+    AppServices::Init(g_options);
 
     if (!startGame(g_options)) {
         std::fprintf(stderr, "pawhaven: the game could not start (see the log above)\n");

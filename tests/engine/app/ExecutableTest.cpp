@@ -15,7 +15,7 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(PH_BINARY_DIR) + "/pawhaven " + args + " 2>/dev/null";
+    std::string cmd = std::string(PH_BINARY_DIR) + "/pawhaven --data-dir " + PH_BINARY_DIR + "/exe-test-data " + args + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
