@@ -3,7 +3,7 @@
 // the bone's space.
 #include <string>
 
-#include "engine/skeleton/Affine2.h"
+#include "engine/core/Affine2.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/skeleton/Affine2.h"
+#include "engine/core/Affine2.h"
 
 namespace eng {
 

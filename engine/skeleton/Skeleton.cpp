@@ -33,7 +33,7 @@ void Skeleton::UpdateWorldTransforms() {
     const auto& bones = data_->Bones();
     for (size_t i = 0; i < bones.size(); ++i) {
         const BonePose& p = bones_[i];
-        Affine2 local = Affine2::FromTRS(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+        Affine2 local = Affine2::TRS({p.x, p.y}, p.rotation, {p.scaleX, p.scaleY});
         // Parents come before children, so the parent's world is current.
         world_[i] = bones[i].parent < 0 ? local : world_[size_t(bones[i].parent)] * local;
     }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/skeleton/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/skeleton/DrawItem.h"
 #include "engine/skeleton/SkeletonData.h"
 

@@ -214,7 +214,7 @@ private:
                     attachment.rotation = p.rotation;
                     attachment.scaleX = p.scaleX;
                     attachment.scaleY = p.scaleY;
-                    attachment.local = Affine2::FromTRS(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+                    attachment.local = Affine2::TRS({p.x, p.y}, p.rotation, {p.scaleX, p.scaleY});
                     int id = data_.InternAttachmentName(attachmentName);
                     skin.Set(slot, id, std::move(attachment));
                     inSomeSkin_.insert({slot, id});
