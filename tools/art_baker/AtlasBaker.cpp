@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -44,7 +45,8 @@ std::vector<Source> FindSources(const fs::path& root) {
         relative.replace_extension();
         sources.push_back({relative.generic_string(), fs::absolute(entry.path())});
     }
-    std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.name < b.name; });
+    std::sort(sources.begin(), sources.end(),
+              [](const Source& a, const Source& b) { return a.name < b.name; });
     return sources;
 }
 
@@ -70,7 +72,7 @@ std::optional<std::string> SliceProblem(const SvgHeader& header, const Image& im
 }
 
 class Worker {
-public:
+  public:
     Worker(const RasterCache& cache, const RsvgRasteriser& rasteriser, std::atomic<int>& rasterised)
         : cache_(cache), rasteriser_(rasteriser), rasterised_(rasterised) {}
 
@@ -82,7 +84,7 @@ public:
         }
     }
 
-private:
+  private:
     Sprite Load(const Source& source) const {
         const std::optional<std::string> text = ReadText(source.path);
         if (!text) throw std::runtime_error("cannot read the file");
@@ -130,10 +132,13 @@ void RemoveStalePages(const fs::path& outDir, int pageCount) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(outDir, error)) {
         const std::string file = entry.path().filename().string();
-        if (!file.starts_with("page") || entry.path().extension() != ".png") continue;
-        const std::string digits = file.substr(4, file.size() - 8);
-        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit)) continue;
-        if (std::stoi(digits) >= pageCount) fs::remove(entry.path(), error);
+        if (!file.starts_with("page") || !file.ends_with(".png")) continue;
+        const char* first = file.data() + 4;
+        const char* last = file.data() + file.size() - 4;
+        int index = 0;
+        const auto [end, parseError] = std::from_chars(first, last, index);
+        if (parseError == std::errc() && end == last && first != last && index >= pageCount)
+            fs::remove(entry.path(), error);
     }
 }
 

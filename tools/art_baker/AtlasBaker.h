@@ -26,11 +26,11 @@ struct BakeReport {
 };
 
 class AtlasBaker {
-public:
+  public:
     explicit AtlasBaker(BakeOptions options);
     BakeReport Bake() const;
 
-private:
+  private:
     BakeOptions options_;
 };
 

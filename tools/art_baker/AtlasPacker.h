@@ -21,14 +21,14 @@ struct PackResult {
 };
 
 class AtlasPacker {
-public:
+  public:
     AtlasPacker(int maxPageSize, int padding) : maxPageSize_(maxPageSize), padding_(padding) {}
 
     bool Fits(PackSize size) const;
     // Every size must pass Fits.
     PackResult Pack(const std::vector<PackSize>& sizes) const;
 
-private:
+  private:
     int maxPageSize_;
     int padding_;
 };

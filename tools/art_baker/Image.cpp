@@ -50,7 +50,8 @@ void Image::BlitExtruded(const Image& source, int x, int y, int border) {
 void Image::BleedIntoTransparent(int passes) {
     std::vector<bool> coloured(static_cast<std::size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) coloured[static_cast<std::size_t>(y) * width_ + x] = Pixel(x, y)[3] > 0;
+        for (int x = 0; x < width_; ++x)
+            coloured[static_cast<std::size_t>(y) * width_ + x] = Pixel(x, y)[3] > 0;
 
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<bool> next = coloured;

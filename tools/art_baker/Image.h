@@ -8,7 +8,7 @@
 namespace artbaker {
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height);  // fully transparent
 
@@ -30,7 +30,7 @@ public:
     // the rasteriser leaves there would otherwise darken every soft or anti-aliased edge.
     void BleedIntoTransparent(int passes);
 
-private:
+  private:
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 4; }
 
     int width_ = 0;

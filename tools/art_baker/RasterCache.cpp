@@ -31,7 +31,9 @@ std::string RasterCache::Key(std::string_view spriteName, std::string_view svgTe
     return hex;
 }
 
-void RasterCache::EnsureFolder() const { std::filesystem::create_directories(folder_); }
+void RasterCache::EnsureFolder() const {
+    std::filesystem::create_directories(folder_);
+}
 
 void RasterCache::Prune(const std::set<std::string>& keep) const {
     std::error_code error;

@@ -9,7 +9,7 @@
 namespace artbaker {
 
 class RasterCache {
-public:
+  public:
     explicit RasterCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     static std::string Key(std::string_view spriteName, std::string_view svgText);
@@ -17,13 +17,15 @@ public:
     std::filesystem::path PathFor(const std::string& key) const { return folder_ / (key + ".png"); }
     // Where the rasteriser writes before the result is moved into place, so an
     // interrupted bake never leaves a half-written entry behind.
-    std::filesystem::path PendingPathFor(const std::string& key) const { return folder_ / (key + ".pending.png"); }
+    std::filesystem::path PendingPathFor(const std::string& key) const {
+        return folder_ / (key + ".pending.png");
+    }
 
     void EnsureFolder() const;
     // Deletes every entry whose key is not in `keep`.
     void Prune(const std::set<std::string>& keep) const;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -7,14 +7,14 @@
 namespace artbaker {
 
 class RsvgRasteriser {
-public:
+  public:
     explicit RsvgRasteriser(std::string program) : program_(std::move(program)) {}
 
     // nullopt on success, else what went wrong in the rasteriser's own words.
     std::optional<std::string> Rasterise(const std::filesystem::path& svg,
                                          const std::filesystem::path& png) const;
 
-private:
+  private:
     std::string program_;
 };
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 
-std::runtime_error Fail(const std::string& what) { return std::runtime_error(what); }
+std::runtime_error Fail(const std::string& what) {
+    return std::runtime_error(what);
+}
 
 std::size_t SkipPast(std::string_view text, std::size_t from, std::string_view terminator, const char* what) {
     const std::size_t end = text.find(terminator, from);
@@ -33,7 +35,8 @@ std::string_view RootAttributes(std::string_view text) {
         } else if (text.substr(pos).starts_with("<!")) {
             const std::size_t close = text.find('>', pos);
             const std::size_t subset = text.find('[', pos);
-            pos = subset < close ? SkipPast(text, subset, "]>", "doctype") : SkipPast(text, pos, ">", "doctype");
+            pos = subset < close ? SkipPast(text, subset, "]>", "doctype")
+                                 : SkipPast(text, pos, ">", "doctype");
         } else {
             break;
         }
@@ -77,7 +80,8 @@ std::vector<Attribute> ParseAttributes(std::string_view tag) {
         if (open == std::string_view::npos || (tag[open] != '"' && tag[open] != '\''))
             throw Fail("attribute " + std::string(name) + " has an unquoted value");
         const std::size_t close = tag.find(tag[open], open + 1);
-        if (close == std::string_view::npos) throw Fail("attribute " + std::string(name) + " is unterminated");
+        if (close == std::string_view::npos)
+            throw Fail("attribute " + std::string(name) + " is unterminated");
         attributes.push_back({name, tag.substr(open + 1, close - open - 1)});
         pos = close + 1;
     }
@@ -103,10 +107,10 @@ bool ParseNumber(std::string_view token, T& out) {
 
 void ParsePivot(std::string_view value, SvgHeader& header) {
     const std::vector<std::string_view> tokens = Tokens(value);
-    float xy[2] = {0, 0};
+    double xy[2] = {0, 0};
     bool ok = tokens.size() == 2;
     for (std::size_t i = 0; ok && i < 2; ++i)
-        ok = ParseNumber(tokens[i], xy[i]) && std::isfinite(xy[i]) && xy[i] >= 0.0f && xy[i] <= 1.0f;
+        ok = ParseNumber(tokens[i], xy[i]) && std::isfinite(xy[i]) && xy[i] >= 0.0 && xy[i] <= 1.0;
     if (!ok) throw Fail("data-pivot \"" + std::string(value) + "\" is not two numbers in 0..1");
     header.pivotX = xy[0];
     header.pivotY = xy[1];
@@ -133,7 +137,8 @@ SvgHeader SvgHeader::Parse(std::string_view svgText) {
         } else if (a.name == "data-slice") {
             ParseSlice(a.value, header);
         } else if (a.name.starts_with("data-")) {
-            throw Fail("unknown metadata attribute " + std::string(a.name) + " (known: data-pivot, data-slice)");
+            throw Fail("unknown metadata attribute " + std::string(a.name) +
+                       " (known: data-pivot, data-slice)");
         }
     }
     return header;

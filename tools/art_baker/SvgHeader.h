@@ -7,8 +7,8 @@
 namespace artbaker {
 
 struct SvgHeader {
-    float pivotX = 0.5f;  // 0..1 from the left
-    float pivotY = 0.5f;  // 0..1 from the bottom
+    double pivotX = 0.5;                      // 0..1 from the left
+    double pivotY = 0.5;                      // 0..1 from the bottom
     std::optional<std::array<int, 4>> slice;  // left, top, right, bottom in px
 
     // Throws std::runtime_error saying what is wrong (the caller adds the file name).

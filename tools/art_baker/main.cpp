@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
 
     try {
         const artbaker::BakeReport report = artbaker::AtlasBaker(options).Bake();
-        for (const std::string& error : report.errors) std::fprintf(stderr, "art_baker: error: %s\n", error.c_str());
+        for (const std::string& error : report.errors)
+            std::fprintf(stderr, "art_baker: error: %s\n", error.c_str());
         if (!report.ok()) return 1;
         std::printf("art_baker: %d sprites on %d pages, %d rasterised\n", report.sprites, report.pages,
                     report.rasterised);

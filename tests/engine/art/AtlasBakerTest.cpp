@@ -8,6 +8,7 @@
 
 #include "tools/art_baker/AtlasBaker.h"
 #include "tools/art_baker/Image.h"
+#include "tools/art_baker/Subprocess.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -17,7 +18,8 @@ namespace {
 std::string Rect(int w, int h, const std::string& fill, const std::string& rootExtra = "") {
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" "
-        << rootExtra << "><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << fill << "\"/></svg>\n";
+        << rootExtra << "><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << fill
+        << "\"/></svg>\n";
     return svg.str();
 }
 
@@ -33,7 +35,8 @@ void ExpectSpritesInsidePagesAndApart(const fs::path& atlasDir, int padding) {
     const json atlas = json::parse(ReadAll(atlasDir / "atlas.json"));
     std::vector<std::pair<int, int>> pageSizes;
     for (const json& page : atlas.at("pages")) {
-        const std::optional<artbaker::Image> image = artbaker::Image::LoadPng(atlasDir / page.get<std::string>());
+        const std::optional<artbaker::Image> image =
+            artbaker::Image::LoadPng(atlasDir / page.get<std::string>());
         ASSERT_TRUE(image) << page;
         EXPECT_LE(image->width(), 2048);
         EXPECT_LE(image->height(), 2048);
@@ -48,8 +51,12 @@ void ExpectSpritesInsidePagesAndApart(const fs::path& atlasDir, int padding) {
         const int page = s.at("page");
         ASSERT_GE(page, 0) << name;
         ASSERT_LT(page, static_cast<int>(pageSizes.size())) << name;
-        Box b{name, page, s.at("x").get<int>() - padding, s.at("y").get<int>() - padding,
-              s.at("x").get<int>() + s.at("w").get<int>() + padding, s.at("y").get<int>() + s.at("h").get<int>() + padding};
+        Box b{name,
+              page,
+              s.at("x").get<int>() - padding,
+              s.at("y").get<int>() - padding,
+              s.at("x").get<int>() + s.at("w").get<int>() + padding,
+              s.at("y").get<int>() + s.at("h").get<int>() + padding};
         EXPECT_GE(b.x0, 0) << name;
         EXPECT_GE(b.y0, 0) << name;
         EXPECT_LE(b.x1, pageSizes[static_cast<std::size_t>(page)].first) << name;
@@ -60,17 +67,18 @@ void ExpectSpritesInsidePagesAndApart(const fs::path& atlasDir, int padding) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const Box& a = boxes[i];
             const Box& b = boxes[j];
-            const bool apart = a.page != b.page || a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+            const bool apart =
+                a.page != b.page || a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
             EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
         }
 }
 
 class AtlasBakerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                ("ph_art_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(getpid()));
+                ("ph_art_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "_" + std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "src");
         options_.sourceDir = root_ / "src";
@@ -102,7 +110,8 @@ TEST_F(AtlasBakerTest, PacksEverySourceOntoPagesApartWithExtrudedEdges) {
     int count = 0;
     for (int w : {10, 37, 60, 120})
         for (int h : {8, 45, 90}) {
-            Write("g" + std::to_string(w) + "/r" + std::to_string(h) + ".svg", Rect(w, h, colours[count % 5]));
+            Write("g" + std::to_string(w) + "/r" + std::to_string(h) + ".svg",
+                  Rect(w, h, colours[count % 5]));
             ++count;
         }
     Write("pets/cat/head.svg", Rect(30, 20, "#FF8A7A"));
@@ -123,7 +132,8 @@ TEST_F(AtlasBakerTest, PacksEverySourceOntoPagesApartWithExtrudedEdges) {
     const artbaker::Image page = Page(head.at("page"));
     const int x = head.at("x");
     const int y = head.at("y");
-    for (const auto& [px, py] : {std::pair{x + 15, y + 10}, {x - 1, y}, {x - 2, y - 2}, {x + 31, y + 21}, {x + 29, y + 21}}) {
+    for (const auto& [px, py] :
+         {std::pair{x + 15, y + 10}, {x - 1, y}, {x - 2, y - 2}, {x + 31, y + 21}, {x + 29, y + 21}}) {
         const std::uint8_t* p = page.Pixel(px, py);
         EXPECT_EQ(p[0], 0xFF) << px << "," << py;
         EXPECT_EQ(p[1], 0x8A) << px << "," << py;
@@ -145,7 +155,8 @@ TEST_F(AtlasBakerTest, PivotAndSliceComeFromTheRootElement) {
         {"panel", "data-slice=\"36 36 36 46\"", 0.5f, 0.5f, std::array{36, 36, 36, 46}},
         {"both", "data-slice='1, 2, 3, 4' data-pivot='0.25,1'", 0.25f, 1.0f, std::array{1, 2, 3, 4}},
     };
-    for (const Case& c : cases) Write(std::string("ui/") + c.name + ".svg", Rect(100, 120, "#FFF4E0", c.attributes));
+    for (const Case& c : cases)
+        Write(std::string("ui/") + c.name + ".svg", Rect(100, 120, "#FFF4E0", c.attributes));
 
     ASSERT_TRUE(Bake().ok());
     const json sprites = Atlas().at("sprites");
@@ -154,7 +165,8 @@ TEST_F(AtlasBakerTest, PivotAndSliceComeFromTheRootElement) {
         EXPECT_FLOAT_EQ(s.at("pivot")[0].get<float>(), c.pivotX) << c.name;
         EXPECT_FLOAT_EQ(s.at("pivot")[1].get<float>(), c.pivotY) << c.name;
         if (c.slice) {
-            EXPECT_EQ(s.at("slice").get<std::vector<int>>(), std::vector<int>(c.slice->begin(), c.slice->end()))
+            EXPECT_EQ(s.at("slice").get<std::vector<int>>(),
+                      std::vector<int>(c.slice->begin(), c.slice->end()))
                 << c.name;
         } else {
             EXPECT_FALSE(s.contains("slice")) << c.name;
@@ -170,7 +182,8 @@ TEST_F(AtlasBakerTest, BadSourceFailsNamingTheFileAndKeepsThePreviousAtlas) {
         const char* says;
     };
     const Case cases[] = {
-        {"unclosed tag", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect", "XML parse error"},
+        {"unclosed tag", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect",
+         "XML parse error"},
         {"not svg", "<html></html>", "not <svg>"},
         {"pivot out of range", Rect(10, 10, "#FFF4E0", "data-pivot=\"0.5 1.5\""), "data-pivot"},
         {"pivot one number", Rect(10, 10, "#FFF4E0", "data-pivot=\"0.5\""), "data-pivot"},
@@ -188,7 +201,8 @@ TEST_F(AtlasBakerTest, BadSourceFailsNamingTheFileAndKeepsThePreviousAtlas) {
         const fs::path bad = Write("ui/bad.svg", c.text);
         const artbaker::BakeReport report = Bake();
         ASSERT_EQ(report.errors.size(), 1u) << c.label;
-        EXPECT_NE(report.errors[0].find(bad.string()), std::string::npos) << c.label << ": " << report.errors[0];
+        EXPECT_NE(report.errors[0].find(bad.string()), std::string::npos)
+            << c.label << ": " << report.errors[0];
         EXPECT_NE(report.errors[0].find(c.says), std::string::npos) << c.label << ": " << report.errors[0];
         EXPECT_EQ(ReadAll(options_.outDir / "atlas.json"), before) << c.label;
     }
@@ -234,6 +248,17 @@ TEST_F(AtlasBakerTest, TransparentPixelsBesideASpriteTakeItsColour) {
     EXPECT_EQ(beside[0], 0xFF);
     EXPECT_EQ(beside[1], 0x8A);
     EXPECT_EQ(beside[2], 0x7A);
+}
+
+TEST_F(AtlasBakerTest, ToolExitsNonZeroNamingTheBrokenFile) {
+    const fs::path bad = Write("ui/broken.svg", "<svg width=\"10\"");
+    const artbaker::SubprocessResult run =
+        artbaker::RunSubprocess({(fs::path(PH_BINARY_DIR) / "tools" / "art_baker" / "art_baker").string(),
+                                 "--source", options_.sourceDir.string(), "--out", options_.outDir.string(),
+                                 "--cache", options_.cacheDir.string()});
+    ASSERT_TRUE(run.started) << run.errorOutput;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errorOutput.find(bad.string()), std::string::npos) << run.errorOutput;
 }
 
 TEST(BakedContentAtlas, EveryShippedSpriteIsInsideItsPageAndApart) {
