@@ -1,0 +1,232 @@
+#include "tools/art_baker/AtlasBaker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "tools/art_baker/AtlasPacker.h"
+#include "tools/art_baker/Image.h"
+#include "tools/art_baker/RasterCache.h"
+#include "tools/art_baker/RsvgRasteriser.h"
+#include "tools/art_baker/SvgHeader.h"
+
+namespace artbaker {
+namespace fs = std::filesystem;
+namespace {
+
+struct Source {
+    std::string name;  // "ui/panel"
+    fs::path path;
+};
+
+struct Sprite {
+    Image image;
+    SvgHeader header;
+    std::string cacheKey;
+};
+
+// One result slot per source, filled by whichever worker takes it.
+struct Slot {
+    std::optional<Sprite> sprite;
+    std::string error;
+};
+
+std::vector<Source> FindSources(const fs::path& root) {
+    std::vector<Source> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+        fs::path relative = entry.path().lexically_relative(root);
+        relative.replace_extension();
+        sources.push_back({relative.generic_string(), fs::absolute(entry.path())});
+    }
+    std::sort(sources.begin(), sources.end(),
+              [](const Source& a, const Source& b) { return a.name < b.name; });
+    return sources;
+}
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+// Slices are checked against the baked size, which only the rasteriser knows for sure.
+std::optional<std::string> SliceProblem(const SvgHeader& header, const Image& image) {
+    if (!header.slice) return std::nullopt;
+    const auto [left, top, right, bottom] = *header.slice;
+    if (left + right > image.width() || top + bottom > image.height()) {
+        return "data-slice borders " + std::to_string(left) + "+" + std::to_string(right) + " x " +
+               std::to_string(top) + "+" + std::to_string(bottom) + " do not fit in the image (" +
+               std::to_string(image.width()) + " x " + std::to_string(image.height()) + " px)";
+    }
+    return std::nullopt;
+}
+
+class Worker {
+  public:
+    Worker(const RasterCache& cache, const RsvgRasteriser& rasteriser, std::atomic<int>& rasterised)
+        : cache_(cache), rasteriser_(rasteriser), rasterised_(rasterised) {}
+
+    void Run(const Source& source, Slot& slot) const {
+        try {
+            slot.sprite = Load(source);
+        } catch (const std::exception& e) {
+            slot.error = source.path.string() + ": " + e.what();
+        }
+    }
+
+  private:
+    Sprite Load(const Source& source) const {
+        const std::optional<std::string> text = ReadText(source.path);
+        if (!text) throw std::runtime_error("cannot read the file");
+        Sprite sprite;
+        sprite.header = SvgHeader::Parse(*text);
+        sprite.cacheKey = RasterCache::Key(source.name, *text);
+
+        const fs::path cached = cache_.PathFor(sprite.cacheKey);
+        std::optional<Image> image = Image::LoadPng(cached);
+        if (!image) {
+            const fs::path pending = cache_.PendingPathFor(sprite.cacheKey);
+            if (const std::optional<std::string> failure = rasteriser_.Rasterise(source.path, pending)) {
+                fs::remove(pending);
+                throw std::runtime_error(*failure);
+            }
+            ++rasterised_;
+            fs::rename(pending, cached);
+            image = Image::LoadPng(cached);
+            if (!image) throw std::runtime_error("the rasteriser wrote no readable PNG");
+        }
+        if (const std::optional<std::string> problem = SliceProblem(sprite.header, *image))
+            throw std::runtime_error(*problem);
+        // Two passes cover the pixels a linear filter can reach from any visible edge.
+        image->BleedIntoTransparent(2);
+        sprite.image = std::move(*image);
+        return sprite;
+    }
+
+    const RasterCache& cache_;
+    const RsvgRasteriser& rasteriser_;
+    std::atomic<int>& rasterised_;
+};
+
+void RunAll(const std::vector<Source>& sources, std::vector<Slot>& slots, const Worker& worker, int jobs) {
+    std::atomic<std::size_t> next{0};
+    auto drain = [&] {
+        for (std::size_t i = next++; i < sources.size(); i = next++) worker.Run(sources[i], slots[i]);
+    };
+    std::vector<std::jthread> threads;
+    for (int t = 1; t < jobs; ++t) threads.emplace_back(drain);
+    drain();
+}
+
+void RemoveStalePages(const fs::path& outDir, int pageCount) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(outDir, error)) {
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with("page") || !file.ends_with(".png")) continue;
+        const char* first = file.data() + 4;
+        const char* last = file.data() + file.size() - 4;
+        int index = 0;
+        const auto [end, parseError] = std::from_chars(first, last, index);
+        if (parseError == std::errc() && end == last && first != last && index >= pageCount)
+            fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
+AtlasBaker::AtlasBaker(BakeOptions options) : options_(std::move(options)) {}
+
+BakeReport AtlasBaker::Bake() const {
+    BakeReport report;
+    if (!fs::is_directory(options_.sourceDir)) {
+        report.errors.push_back(options_.sourceDir.string() + ": no such folder of art sources");
+        return report;
+    }
+    const std::vector<Source> sources = FindSources(options_.sourceDir);
+    report.sprites = static_cast<int>(sources.size());
+
+    const RasterCache cache(options_.cacheDir);
+    cache.EnsureFolder();
+    const RsvgRasteriser rasteriser(options_.rsvgProgram);
+    std::atomic<int> rasterised{0};
+    std::vector<Slot> slots(sources.size());
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    RunAll(sources, slots, Worker(cache, rasteriser, rasterised), options_.jobs > 0 ? options_.jobs : cores);
+    report.rasterised = rasterised;
+
+    const AtlasPacker packer(options_.maxPageSize, options_.padding);
+    std::vector<PackSize> sizes;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (!slots[i].error.empty()) {
+            report.errors.push_back(slots[i].error);
+            continue;
+        }
+        const Image& image = slots[i].sprite->image;
+        sizes.push_back({image.width(), image.height()});
+        if (!packer.Fits(sizes.back())) {
+            report.errors.push_back(sources[i].path.string() + ": " + std::to_string(image.width()) + " x " +
+                                    std::to_string(image.height()) + " px does not fit on a " +
+                                    std::to_string(options_.maxPageSize) + " px page with its padding");
+        }
+    }
+    if (!report.ok()) return report;
+
+    const PackResult packed = packer.Pack(sizes);
+    report.pages = static_cast<int>(packed.pages.size());
+    std::vector<Image> pages;
+    for (const PackSize& size : packed.pages) pages.emplace_back(size.width, size.height);
+
+    nlohmann::json atlas = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
+    std::set<std::string> usedKeys;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const Sprite& sprite = *slots[i].sprite;
+        const PackPlacement& at = packed.placements[i];
+        pages[static_cast<std::size_t>(at.page)].BlitExtruded(sprite.image, at.x, at.y, options_.padding);
+        nlohmann::json entry = {{"page", at.page},
+                                {"x", at.x},
+                                {"y", at.y},
+                                {"w", sprite.image.width()},
+                                {"h", sprite.image.height()},
+                                {"pivot", {sprite.header.pivotX, sprite.header.pivotY}}};
+        if (sprite.header.slice) entry["slice"] = *sprite.header.slice;
+        atlas["sprites"][sources[i].name] = std::move(entry);
+        usedKeys.insert(sprite.cacheKey);
+    }
+
+    fs::create_directories(options_.outDir);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::string file = "page" + std::to_string(p) + ".png";
+        if (!pages[p].SavePng(options_.outDir / file))
+            report.errors.push_back((options_.outDir / file).string() + ": cannot write the page");
+        atlas["pages"].push_back(file);
+    }
+    if (!report.ok()) return report;
+    RemoveStalePages(options_.outDir, report.pages);
+
+    // atlas.json is what the build checks for; it appears whole and last.
+    const fs::path json = options_.outDir / "atlas.json";
+    const fs::path pendingJson = options_.outDir / "atlas.json.pending";
+    {
+        std::ofstream out(pendingJson, std::ios::binary | std::ios::trunc);
+        out << atlas.dump(1) << '\n';
+        if (!out.flush()) {
+            report.errors.push_back(pendingJson.string() + ": cannot write");
+            return report;
+        }
+    }
+    fs::rename(pendingJson, json);
+    cache.Prune(usedKeys);
+    return report;
+}
+
+}  // namespace artbaker

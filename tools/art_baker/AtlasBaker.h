@@ -1,0 +1,37 @@
+#pragma once
+// content/art/**/*.svg -> atlas pages and atlas.json (see the atlas format notes).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace artbaker {
+
+struct BakeOptions {
+    std::filesystem::path sourceDir;  // content/art
+    std::filesystem::path outDir;     // <build>/content/atlas
+    std::filesystem::path cacheDir;   // rasterised sources between builds
+    std::string rsvgProgram = "rsvg-convert";
+    int jobs = 0;  // rasteriser processes at once; 0 = one per core
+    int maxPageSize = 2048;
+    int padding = 2;
+};
+
+struct BakeReport {
+    int sprites = 0;
+    int pages = 0;
+    int rasterised = 0;               // sources that went through rsvg (the rest came from the cache)
+    std::vector<std::string> errors;  // each names its file; nothing is written when there are any
+
+    bool ok() const { return errors.empty(); }
+};
+
+class AtlasBaker {
+  public:
+    explicit AtlasBaker(BakeOptions options);
+    BakeReport Bake() const;
+
+  private:
+    BakeOptions options_;
+};
+
+}  // namespace artbaker

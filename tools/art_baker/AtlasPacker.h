@@ -1,0 +1,36 @@
+#pragma once
+// Places sprites on as few pages as it can, each sprite inside a padding border.
+#include <vector>
+
+namespace artbaker {
+
+struct PackSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct PackPlacement {
+    int page = 0;
+    int x = 0;  // top-left of the sprite itself, inside its padding
+    int y = 0;
+};
+
+struct PackResult {
+    std::vector<PackPlacement> placements;  // one per input size, same order
+    std::vector<PackSize> pages;            // each page cropped to what it uses
+};
+
+class AtlasPacker {
+  public:
+    AtlasPacker(int maxPageSize, int padding) : maxPageSize_(maxPageSize), padding_(padding) {}
+
+    bool Fits(PackSize size) const;
+    // Every size must pass Fits.
+    PackResult Pack(const std::vector<PackSize>& sizes) const;
+
+  private:
+    int maxPageSize_;
+    int padding_;
+};
+
+}  // namespace artbaker

@@ -1,0 +1,84 @@
+#include "tools/art_baker/Image.h"
+
+#include <algorithm>
+
+// The only user of stb_image and stb_image_write in this library; static so the
+// engine's own copy of them (screenshots) cannot clash at link time.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace artbaker {
+
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0) {}
+
+std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) return std::nullopt;
+    Image image(w, h);
+    std::copy(data, data + image.pixels_.size(), image.pixels_.begin());
+    stbi_image_free(data);
+    return image;
+}
+
+bool Image::SavePng(const std::filesystem::path& path) const {
+    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+}
+
+void Image::BlitExtruded(const Image& source, int x, int y, int border) {
+    for (int sy = -border; sy < source.height_ + border; ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= height_) continue;
+        const int cy = std::clamp(sy, 0, source.height_ - 1);
+        for (int sx = -border; sx < source.width_ + border; ++sx) {
+            const int tx = x + sx;
+            if (tx < 0 || tx >= width_) continue;
+            const int cx = std::clamp(sx, 0, source.width_ - 1);
+            std::copy_n(source.Pixel(cx, cy), 4, Pixel(tx, ty));
+        }
+    }
+}
+
+void Image::BleedIntoTransparent(int passes) {
+    std::vector<bool> coloured(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            coloured[static_cast<std::size_t>(y) * width_ + x] = Pixel(x, y)[3] > 0;
+
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<bool> next = coloured;
+        bool changed = false;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (coloured[static_cast<std::size_t>(y) * width_ + x]) continue;
+                int sum[3] = {0, 0, 0};
+                int count = 0;
+                for (int ny = std::max(0, y - 1); ny <= std::min(height_ - 1, y + 1); ++ny) {
+                    for (int nx = std::max(0, x - 1); nx <= std::min(width_ - 1, x + 1); ++nx) {
+                        if (!coloured[static_cast<std::size_t>(ny) * width_ + nx]) continue;
+                        const std::uint8_t* p = Pixel(nx, ny);
+                        for (int c = 0; c < 3; ++c) sum[c] += p[c];
+                        ++count;
+                    }
+                }
+                if (count == 0) continue;
+                std::uint8_t* p = Pixel(x, y);
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(sum[c] / count);
+                next[static_cast<std::size_t>(y) * width_ + x] = true;
+                changed = true;
+            }
+        }
+        coloured.swap(next);
+        if (!changed) break;
+    }
+}
+
+}  // namespace artbaker
