@@ -3,6 +3,7 @@
 // captured log lines, and game time advanced frame by frame (1/60 s).
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,8 @@ namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        eng::EngineModules::RegisterComponents();
+        eng::EngineModules::InstallHooks();
         eng::World::Reset();
         eng::Loop::Reset();
         eng::Random::InitState(1);

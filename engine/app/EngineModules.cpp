@@ -1,0 +1,28 @@
+#include "engine/app/EngineModules.h"
+
+#include "engine/audio/AudioComponents.h"
+#include "engine/core/Loop.h"
+#include "engine/particles/ParticleComponents.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonComponents.h"
+
+namespace eng {
+
+void EngineModules::RegisterComponents() {
+    RegisterPhysicsComponents();
+    RegisterAudioComponents();
+    RegisterParticleComponents();
+    RegisterSkeletonComponents();
+}
+
+void EngineModules::InstallHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Physics2D::Init();
+    Loop::AddHook(Loop::Stage::Animation, [] { SkeletonAnimation::AdvanceAll(); });
+}
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/skeleton/SkeletonCache.h"
+
+namespace eng {
+namespace {
+std::vector<SkeletonAnimation*>& Live() {
+    static std::vector<SkeletonAnimation*> live;
+    return live;
+}
+}  // namespace
+
+void SkeletonAnimation::Reflect(Reflector& r) {
+    r.Field("skeletonData", skeletonData, AssetKind::Skeleton);
+    r.Field("initialSkin", initialSkin);
+    r.Field("startingAnimation", startingAnimation);
+    r.Field("startingLoop", startingLoop);
+    r.Field("timeScale", timeScale);
+    r.Field("unscaledTime", unscaledTime);
+    if (!r.IsReading() && state_) {
+        TrackEntry* body = state_->Current(0);
+        r.State("animation", body ? body->GetAnimation().Name() : std::string());
+    }
+}
+
+void SkeletonAnimation::Awake() {
+    Live().push_back(this);
+    EnsureLoaded();
+}
+
+void SkeletonAnimation::OnDestroy() { std::erase(Live(), this); }
+
+void SkeletonAnimation::EnsureLoaded() {
+    if (skeletonData.name == loadedName_ && skeleton_) return;
+    loadedName_ = skeletonData.name;
+    skeleton_.reset();
+    state_.reset();
+    if (skeletonData.name.empty()) return;
+    auto data = SkeletonCache::Get(skeletonData.name);
+    if (!data) return;
+    skeleton_ = std::make_unique<Skeleton>(data);
+    state_ = std::make_unique<AnimationState>(data);
+    if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
+    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransforms();
+}
+
+TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    EnsureLoaded();
+    if (!state_) {
+        Log::Error("Cannot play '" + name + "' on " + gameObject().name() + ": it has no skeleton");
+        return nullptr;
+    }
+    return state_->SetAnimation(track, name, loop);
+}
+
+bool SkeletonAnimation::SetSkin(const std::string& name) {
+    EnsureLoaded();
+    return skeleton_ && skeleton_->SetSkin(name);
+}
+
+bool SkeletonAnimation::CombineSkins(const std::string& name, const std::vector<std::string>& parts) {
+    EnsureLoaded();
+    if (!skeleton_ || !skeleton_->CombineSkins(name, parts)) return false;
+    return skeleton_->SetSkin(name);
+}
+
+void SkeletonAnimation::Advance(float dt) {
+    EnsureLoaded();
+    if (!state_) return;
+    state_->SetTimeScale(timeScale);
+    state_->Update(dt);
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransforms();
+}
+
+void SkeletonAnimation::AdvanceAll() {
+    // Completion callbacks may create or destroy skeletons: walk a copy and
+    // skip the ones that went away.
+    std::vector<SkeletonAnimation*> live = Live();
+    for (SkeletonAnimation* s : live) {
+        if (std::find(Live().begin(), Live().end(), s) == Live().end()) continue;
+        if (!s->isActiveAndEnabled()) continue;
+        s->Advance(s->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    }
+}
+
+}  // namespace eng
