@@ -91,13 +91,15 @@ TEST_F(LayoutLoaderTest, SetsEveryKindOfFieldAndReferenceBeforeAwake) {
 
 TEST_F(LayoutLoaderTest, PrefabInstancesAreFreshTreesWithTheirOwnReferencesAndOverrides) {
     Write("prefabs/world/Pet.json", R"({
-      "components": [{"type": "Probe", "count": 1, "target": "@Body"}],
+      "components": [{"type": "Probe", "count": 1, "target": "@Body"},
+                     {"type": "Marker", "id": 1}, {"type": "Marker", "id": 2}],
       "children": [{"name": "Body", "components": [{"type": "Marker", "id": 1}]}]})");
     Write("ui/Room.json", R"({
       "components": [{"type": "Probe", "target": "@Rex/Body", "peer": "@Tom:Probe"}],
       "children": [
         {"prefab": "prefab:world/Pet", "name": "Rex", "transform": {"position": [5, 0, 0]},
-         "components": [{"type": "Probe", "count": 2}, {"type": "Marker", "id": 9}],
+         "components": [{"type": "Probe", "count": 2},
+                        {"type": "Marker"}, {"type": "Marker", "id": 9}, {"type": "Marker", "id": 5}],
          "children": [{"name": "Hat"}]},
         {"prefab": "prefab:world/Pet", "name": "Tom", "active": false}]})");
     std::string error;
@@ -115,7 +117,11 @@ TEST_F(LayoutLoaderTest, PrefabInstancesAreFreshTreesWithTheirOwnReferencesAndOv
     EXPECT_EQ(tomProbe->target, Child(tom, "Body"));
     EXPECT_EQ(rexProbe->count, 2) << "an override sets the prefab root's component of that type";
     EXPECT_EQ(tomProbe->count, 1);
-    EXPECT_EQ(rex->GetComponent<Marker>()->id, 9) << "a type the prefab root lacks is added";
+    // The nth entry of a type sets the nth such component; one more is added.
+    std::vector<int> markerIds;
+    for (auto& c : rex->components())
+        if (auto* m = dynamic_cast<Marker*>(c.get())) markerIds.push_back(m->id);
+    EXPECT_EQ(markerIds, (std::vector<int>{1, 9, 5}));
     ASSERT_EQ(rex->transform().childCount(), 2);
     EXPECT_EQ(rex->transform().GetChild(1)->gameObject().name(), "Hat");
     EXPECT_EQ(rex->transform().localPosition(), Vec3(5, 0, 0));
