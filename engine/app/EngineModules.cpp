@@ -1,16 +1,22 @@
 #include "engine/app/EngineModules.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Loop.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonCache.h"
 #include "engine/skeleton/SkeletonComponents.h"
 
 namespace eng {
 
 void EngineModules::RegisterComponents() {
+    Assets::Init();
+    Assets::SetResolver(AssetKind::Clip, [](const std::string& name) { return AudioClip::Exists(name); });
+    Assets::SetResolver(AssetKind::Skeleton, [](const std::string& name) { return SkeletonCache::Exists(name); });
     RegisterPhysicsComponents();
     RegisterAudioComponents();
     RegisterParticleComponents();

@@ -75,6 +75,15 @@ const AudioClip* AudioClip::Get(const std::string& name) {
     return raw;
 }
 
+bool AudioClip::Exists(const std::string& name) {
+    if (!SafeName(name)) return false;
+    std::string path = AudioDevice::soundFolder() + "/" + name + ".wav";
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
 void AudioClip::UnloadAll() {
     Cache().clear();
     Missing().clear();

@@ -11,6 +11,8 @@ public:
     // Null (logged once) when the file is missing or not a WAV.
     static const AudioClip* Get(const std::string& name);
     static void UnloadAll();
+    // Whether <sounds>/<name>.wav is there, without loading it.
+    static bool Exists(const std::string& name);
 
     const std::string& name() const { return name_; }
     float duration() const { return duration_; }
