@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineCommands.h"
 #include "engine/app/EngineModules.h"
 #include "game/GameModule.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     return eng::Application::Run(args, [](const eng::LaunchOptions&) {
         eng::EngineModules::RegisterComponents();
         eng::EngineModules::InstallHooks();
+        eng::RegisterEngineCommands();
         game::RegisterGameModule();
         return true;
     });

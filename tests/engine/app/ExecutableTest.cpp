@@ -73,6 +73,7 @@ TEST(Executable, ScriptRunsInLockstepAndReportsEachLine) {
         {"unknown", "wait 0.1\nfly away\n", "", 1, "error", 2},
         {"badargs", "wait soon\n", "", 1, "error", 1},
         {"timeout", "wait-until screen HomeUI 0.5\n", "", 1, "error", 1},
+        {"dump", "network offline\ndump\ndump NoSuchNode\n", "", 1, "error", 3},
         {"seconds", "wait 5\n", "--seconds 1", 2, "", 0},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,58 @@
+#include "engine/app/EngineCommands.h"
+
+#include "engine/app/AppServices.h"
+#include "engine/app/EventStream.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+namespace {
+
+using Args = std::vector<std::string>;
+using Task = ScriptRunner::Task;
+
+std::optional<Task> Dump(const Args& a, const std::string&, std::string* err) {
+    if (a.size() > 1) {
+        *err = "dump [PATH]";
+        return std::nullopt;
+    }
+    std::string path = a.empty() ? "" : a[0];
+    return [path](int) {
+        if (path.empty() || path == "/") {
+            nlohmann::json root = {{"name", "/"}, {"path", "/"}, {"children", nlohmann::json::array()}};
+            for (Scene* s : SceneManager::LoadedScenes())
+                for (GameObject* r : s->roots())
+                    if (!r->isDestroying()) root["children"].push_back(Assets::Dump(*r));
+            EventStream::Emit("dump", {{"path", "/"}, {"tree", root}});
+            return ScriptStatus::Ok();
+        }
+        GameObject* o = GameObject::Find(path);
+        if (!o) return ScriptStatus::Fail("no node at " + path);
+        EventStream::Emit("dump", {{"path", path}, {"tree", Assets::Dump(*o)}});
+        return ScriptStatus::Ok();
+    };
+}
+
+std::optional<Task> Network(const Args& a, const std::string&, std::string* err) {
+    if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) {
+        *err = "network online|offline";
+        return std::nullopt;
+    }
+    bool online = a[0] == "online";
+    return [online](int) {
+        AppServices::reachability().SetForced(online);
+        return ScriptStatus::Ok();
+    };
+}
+
+}  // namespace
+
+void RegisterEngineCommands() {
+    ScriptRunner::RegisterBuiltins();
+    ScriptRunner::Register("dump", Dump);
+    ScriptRunner::Register("network", Network);
+}
+
+}  // namespace eng
