@@ -39,7 +39,9 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 [[noreturn]] void BadToken(std::string_view token, const std::string& why) {
-    throw std::invalid_argument("token '" + std::string(token) + "': " + why);
+    std::ostringstream message;  // not string concatenation: GCC 12 -O3 warns falsely about it
+    message << "token '" << token << "': " << why;
+    throw std::invalid_argument(message.str());
 }
 
 double ParseBeats(std::string_view token, std::string_view text) {
@@ -70,8 +72,11 @@ Sequence ParseSequence(std::string_view text, double beatsPerBar) {
             if (pitchText != "r" && pitchText != "x") {
                 for (std::string_view name : Split(pitchText, '+')) {
                     std::optional<double> hz = NoteNameToHz(name);
-                    if (!hz)
-                        BadToken(token, "'" + std::string(name) + "' is not a note name like C4, F#3 or Bb5");
+                    if (!hz) {
+                        std::ostringstream why;
+                        why << "'" << name << "' is not a note name like C4, F#3 or Bb5";
+                        BadToken(token, why.str());
+                    }
                     note.pitches.push_back(*hz);
                 }
             }
