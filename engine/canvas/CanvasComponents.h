@@ -1,0 +1,5 @@
+#pragma once
+namespace eng {
+// Every canvas component by name, for layouts and prefabs.
+void RegisterCanvasComponents();
+}  // namespace eng

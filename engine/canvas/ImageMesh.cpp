@@ -1,0 +1,111 @@
+#include "engine/canvas/ImageMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+namespace {
+
+Vec2 UvOf(const Sprite* s, float u, float v) { return s ? s->Uv(u, v) : Vec2{u, 1 - v}; }
+const Texture* TextureOf(const Sprite* s) { return s ? s->texture : nullptr; }
+
+// Where a ray from the centre of the unit square at this angle leaves it.
+Vec2 Boundary(float degrees) {
+    float r = degrees * kDegToRad;
+    float dx = std::cos(r), dy = std::sin(r);
+    float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+std::vector<Vec2> RadialFan(int origin, float amount, bool clockwise) {
+    static constexpr float kStart[] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float start = kStart[std::clamp(origin, 0, 3)];
+    float dir = clockwise ? -1.0f : 1.0f;
+    float sweep = amount * 360.0f;
+    std::vector<Vec2> pts{{0.5f, 0.5f}, Boundary(start)};
+    // The square's corners lie at 45 degrees plus a multiple of 90.
+    float first = dir > 0 ? 45 + 90 * std::floor((start - 45) / 90 + 1) : 45 + 90 * std::ceil((start - 45) / 90 - 1);
+    for (float a = first; std::abs(a - start) < sweep; a += dir * 90) pts.push_back(Boundary(a));
+    pts.push_back(Boundary(start + dir * sweep));
+    return pts;
+}
+
+}  // namespace
+
+void ImageMesh::Polygon(DrawList& list, const Affine2& world, const UIRect& rect, const Sprite* sprite, Color color,
+                        std::span<const Vec2> unit) {
+    if (unit.size() < 3) return;
+    std::vector<Vec2> pos, uv;
+    std::vector<int> idx;
+    for (Vec2 u : unit) {
+        pos.push_back(world.Apply({rect.x + u.x * rect.width, rect.y + u.y * rect.height}));
+        uv.push_back(UvOf(sprite, u.x, u.y));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(unit.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    list.AddMesh(TextureOf(sprite), pos, uv, idx, color);
+}
+
+void ImageMesh::Simple(DrawList& list, const Affine2& world, const UIRect& r, const Sprite* sprite, Color color) {
+    const Vec2 pos[4] = {world.Apply({r.x, r.y}), world.Apply({r.xMax(), r.y}), world.Apply({r.xMax(), r.yMax()}),
+                         world.Apply({r.x, r.yMax()})};
+    const Vec2 uv[4] = {UvOf(sprite, 0, 0), UvOf(sprite, 1, 0), UvOf(sprite, 1, 1), UvOf(sprite, 0, 1)};
+    list.AddQuad(TextureOf(sprite), pos, uv, color);
+}
+
+void ImageMesh::Sliced(DrawList& list, const Affine2& world, const UIRect& r, const Sprite& s, Color color) {
+    float l = s.border[0], t = s.border[1], rt = s.border[2], b = s.border[3];
+    // Art is at one pixel per canvas unit; squeeze the borders when they do not fit.
+    float kx = l + rt > r.width && l + rt > 0 ? r.width / (l + rt) : 1;
+    float ky = t + b > r.height && t + b > 0 ? r.height / (t + b) : 1;
+    const float xs[4] = {r.x, r.x + l * kx, r.xMax() - rt * kx, r.xMax()};
+    const float ys[4] = {r.y, r.y + b * ky, r.yMax() - t * ky, r.yMax()};
+    const float us[4] = {0, l / s.w, 1 - rt / s.w, 1};
+    const float vs[4] = {0, b / s.h, 1 - t / s.h, 1};
+    Vec2 pos[16], uv[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            pos[j * 4 + i] = world.Apply({xs[i], ys[j]});
+            uv[j * 4 + i] = s.Uv(us[i], vs[j]);
+        }
+    int idx[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            int a = j * 4 + i;
+            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) idx[n++] = k;
+        }
+    list.AddMesh(s.texture, pos, uv, std::span<const int>(idx, n), color);
+}
+
+void ImageMesh::Filled(DrawList& list, const Affine2& world, const UIRect& rect, const Sprite* sprite, Color color,
+                       FillMethod method, int origin, float amount, bool clockwise) {
+    amount = Clamp01(amount);
+    if (amount <= 0) return;
+    if (amount >= 1) {
+        Simple(list, world, rect, sprite, color);
+        return;
+    }
+    if (method == FillMethod::Radial360) {
+        std::vector<Vec2> fan = RadialFan(origin, amount, clockwise);
+        Polygon(list, world, rect, sprite, color, fan);
+        return;
+    }
+    float a0 = 0, a1 = amount;  // along the fill axis, in 0..1
+    if (origin == 1) {
+        a0 = 1 - amount;
+        a1 = 1;
+    }
+    if (method == FillMethod::Horizontal) {
+        const Vec2 quad[4] = {{a0, 0}, {a1, 0}, {a1, 1}, {a0, 1}};
+        Polygon(list, world, rect, sprite, color, quad);
+    } else {
+        const Vec2 quad[4] = {{0, a0}, {1, a0}, {1, a1}, {0, a1}};
+        Polygon(list, world, rect, sprite, color, quad);
+    }
+}
+
+}  // namespace eng

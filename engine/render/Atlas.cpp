@@ -1,0 +1,170 @@
+#include "engine/render/Atlas.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+namespace {
+
+struct AtlasState {
+    // Node-based maps: the pointers handed out stay valid until Clear.
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures;
+    std::vector<std::unique_ptr<Texture>> retired;  // replaced, maybe still referenced
+    std::unordered_set<std::string> reported;
+    uint64_t version = 1;
+};
+
+AtlasState& State() {
+    static AtlasState s;
+    return s;
+}
+
+void ReportMissing(const std::string& what, const std::string& name) {
+    if (State().reported.insert(what + ":" + name).second) Log::Error("missing " + what + " '" + name + "'");
+}
+
+bool ReadSprite(const std::string& file, const std::string& name, const nlohmann::json& j,
+                const std::vector<Texture*>& pages, Sprite& out) {
+    auto fail = [&](const std::string& why) {
+        Log::Error(file + ": sprite '" + name + "': " + why);
+        return false;
+    };
+    if (!j.is_object()) return fail("not an object");
+    for (const char* key : {"page", "x", "y", "w", "h"})
+        if (!j.contains(key) || !j[key].is_number()) return fail(std::string("missing or non-numeric '") + key + "'");
+    int page = j["page"].get<int>();
+    if (page < 0 || page >= static_cast<int>(pages.size()) || !pages[page]) return fail("page " + std::to_string(page) + " is not loaded");
+    out.name = name;
+    out.page = page;
+    out.texture = pages[page];
+    out.x = j["x"].get<float>();
+    out.y = j["y"].get<float>();
+    out.w = j["w"].get<float>();
+    out.h = j["h"].get<float>();
+    if (out.w <= 0 || out.h <= 0 || out.x < 0 || out.y < 0 || out.x + out.w > static_cast<float>(pages[page]->width()) ||
+        out.y + out.h > static_cast<float>(pages[page]->height()))
+        return fail("rectangle lies outside its page");
+    if (j.contains("pivot")) {
+        const auto& p = j["pivot"];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return fail("'pivot' must be [x, y]");
+        out.pivot = {p[0].get<float>(), p[1].get<float>()};
+    }
+    if (j.contains("slice")) {
+        const auto& s = j["slice"];
+        if (!s.is_array() || s.size() != 4) return fail("'slice' must be [left, top, right, bottom]");
+        for (int i = 0; i < 4; ++i) {
+            if (!s[i].is_number()) return fail("'slice' must be [left, top, right, bottom]");
+            out.border[i] = s[i].get<float>();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Atlas::Load(const std::string& dir) {
+    const std::string file = dir + "/atlas.json";
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("cannot open atlas '" + file + "'");
+        return false;
+    }
+    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Log::Error(file + ": not valid JSON");
+        return false;
+    }
+    if (!root.contains("pages") || !root["pages"].is_array() || !root.contains("sprites") || !root["sprites"].is_object()) {
+        Log::Error(file + ": needs a 'pages' array and a 'sprites' object");
+        return false;
+    }
+    bool ok = true;
+    std::vector<Texture*> pages;
+    for (const auto& p : root["pages"]) {
+        Texture* page = nullptr;
+        if (!p.is_string()) {
+            Log::Error(file + ": a page name is not a string");
+            ok = false;
+        } else if (auto t = Texture::LoadPng(dir + "/" + p.get<std::string>(), "atlas/" + p.get<std::string>())) {
+            page = AddTexture(std::move(t));
+        } else {
+            ok = false;
+        }
+        pages.push_back(page);
+    }
+    for (const auto& [name, j] : root["sprites"].items()) {
+        Sprite s;
+        if (ReadSprite(file, name, j, pages, s))
+            AddSprite(s);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
+bool Atlas::LoadDefault() { return Load(std::string(PH_CONTENT_DIR) + "/atlas"); }
+
+const Sprite* Atlas::FindSprite(const std::string& name) {
+    auto& m = State().sprites;
+    auto it = m.find(name);
+    return it == m.end() ? nullptr : it->second.get();
+}
+
+const Sprite* Atlas::GetSprite(const std::string& name) {
+    const Sprite* s = FindSprite(name);
+    if (!s) ReportMissing("sprite", name);
+    return s;
+}
+
+void Atlas::AddSprite(const Sprite& sprite) {
+    auto& slot = State().sprites[sprite.name];
+    if (slot)
+        *slot = sprite;
+    else
+        slot = std::make_unique<Sprite>(sprite);
+    State().reported.erase("sprite:" + sprite.name);
+    ++State().version;
+}
+
+Texture* Atlas::AddTexture(std::unique_ptr<Texture> texture) {
+    if (!texture) return nullptr;
+    auto& slot = State().textures[texture->name()];
+    if (slot) State().retired.push_back(std::move(slot));
+    slot = std::move(texture);
+    State().reported.erase("texture:" + slot->name());
+    ++State().version;
+    return slot.get();
+}
+
+Texture* Atlas::FindTexture(const std::string& name) {
+    auto& m = State().textures;
+    auto it = m.find(name);
+    return it == m.end() ? nullptr : it->second.get();
+}
+
+Texture* Atlas::GetTexture(const std::string& name) {
+    Texture* t = FindTexture(name);
+    if (!t) ReportMissing("texture", name);
+    return t;
+}
+
+uint64_t Atlas::version() { return State().version; }
+
+void Atlas::Clear() {
+    AtlasState& s = State();
+    s.sprites.clear();
+    s.textures.clear();
+    s.retired.clear();
+    s.reported.clear();
+    ++s.version;
+}
+
+}  // namespace eng

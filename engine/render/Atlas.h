@@ -1,0 +1,35 @@
+#pragma once
+// Sprites and textures by name. The baked atlas (<dir>/atlas.json and its
+// pages) is loaded once; code may add sprites and textures of its own
+// (generated art, render textures). A missing name is logged once, naming it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+struct Sprite;
+class Texture;
+
+class Atlas {
+public:
+    // Loads <dir>/atlas.json and the pages it lists, adding to what is loaded.
+    // False (logged, naming the file and what is wrong) on any error.
+    static bool Load(const std::string& dir);
+    // <build>/content/atlas
+    static bool LoadDefault();
+
+    static const Sprite* FindSprite(const std::string& name);  // silent
+    static const Sprite* GetSprite(const std::string& name);   // logs a missing name once
+    static void AddSprite(const Sprite& sprite);                // replaces one of the same name
+
+    static Texture* AddTexture(std::unique_ptr<Texture> texture);  // by its name
+    static Texture* FindTexture(const std::string& name);
+    static Texture* GetTexture(const std::string& name);  // logs a missing name once
+
+    // Moves on every change, so cached lookups know to look again.
+    static uint64_t version();
+    static void Clear();
+};
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// The triangles of one frame for one target, in draw order. Drawables add
+// geometry in world units; the list maps it to pixels through its view and
+// merges consecutive geometry of one texture and clip into a batch, which is
+// one SDL_RenderGeometry call.
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Affine2.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Texture;
+
+class DrawList {
+public:
+    struct Batch {
+        const Texture* texture;  // null: flat colour
+        SDL_Rect clip;
+        int firstVertex, vertexCount;
+        int firstIndex, indexCount;
+    };
+
+    void Clear();
+    // World units to target pixels (y down); set by the renderer per camera.
+    void SetView(const Affine2& worldToPixel) { view_ = worldToPixel; }
+    const Affine2& view() const { return view_; }
+
+    // Corners in order around the quad; uvs in 0..1 of the texture.
+    void AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint);
+    // Triangles by index; colours per vertex (multiplied by tint) when given.
+    void AddMesh(const Texture* texture, std::span<const Vec2> positions, std::span<const Vec2> uvs,
+                 std::span<const int> indices, Color tint, std::span<const Color> colors = {});
+
+    // Clipping in target pixels, each one inside the one before.
+    void PushClip(const SDL_Rect& pixels);
+    void PopClip();
+    const SDL_Rect& clip() const { return clips_.back(); }
+    bool clipEmpty() const { return clip().w <= 0 || clip().h <= 0; }
+
+    const std::vector<Batch>& batches() const { return batches_; }
+    size_t vertexCount() const { return vertices_.size(); }
+    // Rasterises every batch; returns the draw calls made.
+    int Execute(SDL_Renderer* renderer) const;
+
+private:
+    Batch& BatchFor(const Texture* texture, int vertexCount);
+    static SDL_Color ToSdl(Color c);
+
+    Affine2 view_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    std::vector<SDL_Rect> clips_{SDL_Rect{0, 0, 1 << 20, 1 << 20}};
+};
+
+}  // namespace eng

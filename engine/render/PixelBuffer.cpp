@@ -1,0 +1,60 @@
+#include "engine/render/PixelBuffer.h"
+
+// The engine's only stb_image users; static so the art tools can link their own.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Rgba PixelBuffer::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void PixelBuffer::Set(int x, int y, Rgba c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+void PixelBuffer::Fill(Rgba c) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) Set(x, y, c);
+}
+
+bool PixelBuffer::LoadPng(const std::string& path, PixelBuffer& out) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        Log::Error("cannot load image '" + path + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+bool PixelBuffer::WritePng(const std::string& path) const {
+    if (empty() || !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        Log::Error("cannot write image '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

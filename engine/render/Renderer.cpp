@@ -1,0 +1,298 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenLayer.h"
+#include "engine/render/WorldPass.h"
+
+namespace eng {
+namespace {
+
+struct Pass {
+    RenderTexture* target = nullptr;  // null: the screen
+    bool clear = false;
+    Color clearColor;
+    DrawList list;
+};
+
+struct RendererState {
+    bool up = false;
+    bool headless = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<std::string> screenshots;
+    std::vector<ScreenLayer*> layers;
+    std::vector<Pass> passes;  // kept between frames for their capacity
+    size_t passCount = 0;
+    RenderStats stats;
+    int renderHook = 0;
+    int keyHandler = 0;
+};
+
+RendererState& State() {
+    static RendererState s;
+    return s;
+}
+
+Pass& NextPass(RenderTexture* target, bool clear, Color color) {
+    RendererState& s = State();
+    if (s.passCount == s.passes.size()) s.passes.emplace_back();
+    Pass& p = s.passes[s.passCount++];
+    p.target = target;
+    p.clear = clear;
+    p.clearColor = color;
+    p.list.Clear();
+    return p;
+}
+
+SDL_Rect ToRect(const Viewport& v) {
+    return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w), static_cast<int>(v.h)};
+}
+
+bool CreateSurfaceRenderer(int width, int height) {
+    RendererState& s = State();
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (s.surface) s.renderer = SDL_CreateSoftwareRenderer(s.surface);
+    if (!s.renderer) {
+        Log::Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void DestroyDevice() {
+    RendererState& s = State();
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    s.renderer = nullptr;
+    RenderDevice::Set(nullptr);
+    if (s.surface) SDL_FreeSurface(s.surface);
+    s.surface = nullptr;
+}
+
+void AdoptDevice() {
+    RendererState& s = State();
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    RenderDevice::Set(s.renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    Screen::SetSize(w, h);
+}
+
+void WriteScreenshots() {
+    RendererState& s = State();
+    if (s.screenshots.empty()) return;
+    PixelBuffer frame;
+    bool ok = Renderer::ReadPixels(frame);
+    for (const std::string& path : s.screenshots)
+        if (ok) frame.WritePng(path);
+    s.screenshots.clear();
+}
+
+}  // namespace
+
+bool Renderer::Init(const RendererOptions& options) {
+    RendererState& s = State();
+    if (s.up) Shutdown();
+    s.headless = options.headless;
+    s.stats = {};
+    // No display needed headless; an explicit SDL_VIDEODRIVER (offscreen) wins.
+    if (options.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    bool ok = false;
+    if (options.headless) {
+        ok = CreateSurfaceRenderer(options.width, options.height);
+    } else {
+        s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                    options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (s.window) {
+            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        ok = s.renderer != nullptr;
+        if (!ok) Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+    }
+    if (!ok) {
+        DestroyDevice();
+        if (s.window) SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    AdoptDevice();
+    s.up = true;
+    Input::Init();
+    s.renderHook = Loop::AddHook(Loop::Stage::Render, [] {
+        if (!State().headless || !State().screenshots.empty()) RenderNow();
+    });
+    s.keyHandler = Input::onKeyDown().Add([](SDL_Keycode key) {
+        if (key == SDLK_F11) ToggleFullscreen();
+    });
+    return true;
+}
+
+void Renderer::Shutdown() {
+    RendererState& s = State();
+    if (!s.up) return;
+    Loop::RemoveHook(s.renderHook);
+    Input::onKeyDown().Remove(s.keyHandler);
+    Input::Shutdown();
+    s.passes.clear();
+    s.passCount = 0;
+    s.screenshots.clear();
+    DestroyDevice();
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    Fonts::Clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    s.up = false;
+}
+
+bool Renderer::initialized() { return State().up; }
+bool Renderer::headless() { return State().headless; }
+
+void Renderer::SetWindowSize(int width, int height) {
+    RendererState& s = State();
+    if (!s.up) {
+        Screen::SetSize(width, height);
+        return;
+    }
+    if (s.window) {
+        SDL_SetWindowSize(s.window, width, height);
+    } else {
+        s.passCount = 0;
+        DestroyDevice();
+        if (!CreateSurfaceRenderer(width, height)) return;
+    }
+    AdoptDevice();
+}
+
+void Renderer::ToggleFullscreen() {
+    SDL_Window* w = State().window;
+    if (!w) return;
+    bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Renderer::RequestScreenshot(const std::string& path) { State().screenshots.push_back(path); }
+bool Renderer::screenshotPending() { return !State().screenshots.empty(); }
+
+void Renderer::PrepareFrame() {
+    RendererState& s = State();
+    s.stats = {};
+    s.passCount = 0;
+    if (!s.renderer) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    Screen::SetSize(w, h);
+    for (ScreenLayer* layer : std::vector<ScreenLayer*>(s.layers)) layer->PrepareLayer();
+
+    std::vector<Camera*> cameras = Camera::all();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    WorldPassStats world;
+    for (Camera* c : cameras)
+        if (RenderTexture* t = c->target()) WorldPass::Build(*c, NextPass(t, true, c->backgroundColor).list, world);
+    const SDL_Rect viewport = ToRect(Screen::viewport());
+    bool cleared = false;
+    for (Camera* c : cameras) {
+        if (c->target()) continue;
+        Pass& p = NextPass(nullptr, !cleared, c->backgroundColor);
+        cleared = true;
+        p.list.PushClip(viewport);
+        WorldPass::Build(*c, p.list, world);
+    }
+    std::vector<ScreenLayer*> layers = s.layers;
+    std::stable_sort(layers.begin(), layers.end(), [](ScreenLayer* a, ScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
+    Pass& ui = NextPass(nullptr, false, {});
+    ui.list.PushClip(viewport);
+    for (ScreenLayer* layer : layers) layer->SubmitLayer(ui.list);
+
+    s.stats.worldDrawn = world.drawn;
+    s.stats.worldCulled = world.culled;
+    for (size_t i = 0; i < s.passCount; ++i) {
+        s.stats.batches += static_cast<int>(s.passes[i].list.batches().size());
+        s.stats.vertices += static_cast<int>(s.passes[i].list.vertexCount());
+    }
+}
+
+void Renderer::SubmitFrame() {
+    RendererState& s = State();
+    SDL_Renderer* r = s.renderer;
+    if (!r) return;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);  // the letterbox bars
+    const SDL_Rect viewport = ToRect(Screen::viewport());
+    auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+    int calls = 0;
+    for (size_t i = 0; i < s.passCount; ++i) {
+        Pass& p = s.passes[i];
+        SDL_Texture* target = p.target ? p.target->sdl() : nullptr;
+        if (p.target && !target) continue;
+        SDL_SetRenderTarget(r, target);
+        if (p.clear) {
+            const Color& c = p.clearColor;
+            SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+            if (target) {
+                SDL_RenderClear(r);
+            } else {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(r, &viewport);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+        }
+        calls += p.list.Execute(r);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    s.stats.drawCalls = calls;
+}
+
+void Renderer::RenderNow() {
+    if (!State().renderer) return;
+    PrepareFrame();
+    SubmitFrame();
+    WriteScreenshots();
+    if (State().window) SDL_RenderPresent(State().renderer);
+}
+
+bool Renderer::ReadPixels(PixelBuffer& out) {
+    RendererState& s = State();
+    if (!s.renderer) {
+        Log::Error("cannot read the frame: no renderer");
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    out = PixelBuffer(w, h);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        Log::Error(std::string("cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+const RenderStats& Renderer::stats() { return State().stats; }
+
+void Renderer::AddScreenLayer(ScreenLayer* layer) {
+    auto& l = State().layers;
+    if (std::find(l.begin(), l.end(), layer) == l.end()) l.push_back(layer);
+}
+
+void Renderer::RemoveScreenLayer(ScreenLayer* layer) { std::erase(State().layers, layer); }
+
+}  // namespace eng

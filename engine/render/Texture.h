@@ -1,0 +1,44 @@
+#pragma once
+// A texture the renderer can draw: its pixels stay on our side, so it survives
+// the renderer being recreated (tests, a window resize on some drivers).
+// Drawn with linear filtering.
+#include <memory>
+#include <string>
+
+#include "engine/render/PixelBuffer.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+class Texture {
+public:
+    Texture(std::string name, PixelBuffer pixels);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Null (logged, naming the file) when the PNG cannot be read.
+    static std::unique_ptr<Texture> LoadPng(const std::string& path, std::string name);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The texture on the current renderer, made on first use; null without one.
+    SDL_Texture* sdl() const;
+
+protected:
+    Texture(std::string name, int width, int height);
+    virtual SDL_Texture* Create() const;
+    // Drops the device texture so the next use makes it again.
+    void Release() const;
+
+private:
+    std::string name_;
+    int width_, height_;
+    PixelBuffer pixels_;
+    mutable SDL_Texture* sdl_ = nullptr;
+    mutable uint64_t generation_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTestFixture.h"
+
+using namespace eng;
+using testing_support::kGreen;
+using testing_support::kRed;
+
+namespace {
+
+class AtlasTest : public testing_support::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        dir = testing::TempDir() + "/atlas_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        PixelBuffer page(64, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) page.Set(x, y, x < 32 ? kRed : kGreen);
+        ASSERT_TRUE(page.WritePng(dir + "/page0.png"));
+    }
+    void WriteJson(const std::string& text) { std::ofstream(dir + "/atlas.json") << text; }
+    std::string dir;
+};
+
+TEST_F(AtlasTest, LoadsPagesAndSprites) {
+    WriteJson(R"({"pages": ["page0.png"], "sprites": {
+        "ui/red": {"page": 0, "x": 0, "y": 0, "w": 32, "h": 32},
+        "ui/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.0], "slice": [4, 5, 6, 7]}}})");
+    ASSERT_TRUE(Atlas::Load(dir));
+    const Sprite* g = Atlas::FindSprite("ui/green");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->x, 32);
+    EXPECT_EQ(g->pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(g->border[1], 5);
+    EXPECT_EQ(g->border[3], 7);
+    EXPECT_EQ(g->texture, Atlas::FindSprite("ui/red")->texture);
+
+    MakeCamera();
+    GameObject* o = GameObject::Create("s");
+    o->transform().SetLocalScale({4, 4, 1});  // 32 px art at 4x: 1.28 units, 64 screen px
+    o->AddComponent<SpriteRenderer>()->sprite.Set("ui/green");
+    PixelBuffer f = Capture();
+    EXPECT_EQ(f.At(270, 480 - 30), kGreen);  // pivot at the bottom: it stands on (0, 0)
+    EXPECT_EQ(f.At(270, 480 + 10), testing_support::kBlack);
+    EXPECT_EQ(CountColor(f, kRed), 0);  // linear filtering stays inside the sprite
+}
+
+struct BadAtlas {
+    const char* json;
+    const char* message;
+};
+
+class BadAtlasTest : public AtlasTest, public testing::WithParamInterface<BadAtlas> {};
+
+TEST_P(BadAtlasTest, IsAnErrorNamingWhatIsWrong) {
+    if (GetParam().json) WriteJson(GetParam().json);
+    EXPECT_FALSE(Atlas::Load(dir));
+    EXPECT_TRUE(log.Contains(GetParam().message)) << GetParam().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadAtlasTest,
+    testing::Values(BadAtlas{nullptr, "cannot open atlas"}, BadAtlas{"{not json", "not valid JSON"},
+                    BadAtlas{R"({"pages": ["page0.png"]})", "needs a 'pages' array and a 'sprites' object"},
+                    BadAtlas{R"({"pages": ["page9.png"], "sprites": {}})", "cannot load image"},
+                    BadAtlas{R"({"pages": ["page0.png"], "sprites": {"a": {"page": 0, "x": 40, "y": 0, "w": 32, "h": 32}}})",
+                             "sprite 'a': rectangle lies outside its page"},
+                    BadAtlas{R"({"pages": ["page0.png"], "sprites": {"a": {"page": 1, "x": 0, "y": 0, "w": 8, "h": 8}}})",
+                             "sprite 'a': page 1 is not loaded"},
+                    BadAtlas{R"({"pages": ["page0.png"], "sprites": {"a": {"page": 0, "x": 0, "y": 0, "w": 8}}})",
+                             "sprite 'a': missing or non-numeric 'h'"}));
+
+}  // namespace
