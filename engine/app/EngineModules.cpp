@@ -3,6 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/core/Loop.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/Physics2D.h"
@@ -17,6 +20,17 @@ void EngineModules::RegisterComponents() {
     Assets::Init();
     Assets::SetResolver(AssetKind::Clip, [](const std::string& name) { return AudioClip::Exists(name); });
     Assets::SetResolver(AssetKind::Skeleton, [](const std::string& name) { return SkeletonCache::Exists(name); });
+    Assets::SetResolver(AssetKind::Sprite, [](const std::string& name) {
+        // Layouts may load before anything drew: read the baked atlas on demand.
+        static bool triedDefault = false;
+        if (!Atlas::FindSprite(name) && !triedDefault) {
+            triedDefault = true;
+            Atlas::LoadDefault();
+        }
+        return Atlas::FindSprite(name) != nullptr;
+    });
+    RegisterRenderComponents();
+    RegisterCanvasComponents();
     RegisterPhysicsComponents();
     RegisterAudioComponents();
     RegisterParticleComponents();

@@ -1,0 +1,71 @@
+#include "engine/skeleton/SkeletonMesh.h"
+
+#include <algorithm>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace eng {
+
+const Sprite* SkeletonMesh::SpriteFor(const DrawItem& item) {
+    if (item.slot < 0) return nullptr;
+    if (static_cast<size_t>(item.slot) >= cache_.size()) cache_.resize(item.slot + 1);
+    CachedSprite& c = cache_[item.slot];
+    if (c.atlasVersion != Atlas::version() || c.name != item.sprite) {
+        c.name.assign(item.sprite);
+        c.sprite = Atlas::GetSprite(c.name);
+        c.atlasVersion = Atlas::version();
+    }
+    return c.sprite;
+}
+
+void SkeletonMesh::Corners(const DrawItem& item, const Sprite& s, const Affine2& objectWorld, Vec2 (&out)[4]) const {
+    const float w = s.w / Sprite::kPixelsPerUnit, h = s.h / Sprite::kPixelsPerUnit;
+    const float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
+    const Affine2 m = objectWorld * item.world;
+    out[0] = m.Apply({x0, y0});
+    out[1] = m.Apply({x0 + w, y0});
+    out[2] = m.Apply({x0 + w, y0 + h});
+    out[3] = m.Apply({x0, y0 + h});
+}
+
+void SkeletonMesh::Submit(const Skeleton& skeleton, const Affine2& objectWorld, Color tint, DrawList& list) {
+    skeleton.CollectDrawItems(items_);
+    for (const DrawItem& item : items_) {
+        const Sprite* s = SpriteFor(item);
+        if (!s) continue;
+        Color c{item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a * tint.a};
+        if (c.a <= 0) continue;
+        Vec2 corners[4];
+        Corners(item, *s, objectWorld, corners);
+        const Vec2 uvs[4] = {s->Uv(0, 0), s->Uv(1, 0), s->Uv(1, 1), s->Uv(0, 1)};
+        list.AddQuad(s->texture, corners, uvs, c);
+    }
+}
+
+WorldRect SkeletonMesh::Bounds(const Skeleton& skeleton, const Affine2& objectWorld) {
+    skeleton.CollectDrawItems(items_);
+    WorldRect r = WorldRect::Empty();
+    bool any = false;
+    for (const DrawItem& item : items_) {
+        const Sprite* s = SpriteFor(item);
+        if (!s) continue;
+        Vec2 corners[4];
+        Corners(item, *s, objectWorld, corners);
+        for (Vec2 p : corners) {
+            if (!any) {
+                r = {p.x, p.y, p.x, p.y};
+                any = true;
+            }
+            r.xMin = std::min(r.xMin, p.x);
+            r.yMin = std::min(r.yMin, p.y);
+            r.xMax = std::max(r.xMax, p.x);
+            r.yMax = std::max(r.yMax, p.y);
+        }
+    }
+    return r;
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Turns a posed skeleton into textured quads: one per visible attachment, in
+// draw order, placed by the object's world matrix. Shared by the world and
+// UI renderers so both draw a skeleton the same way.
+#include <string>
+#include <vector>
+
+#include "engine/core/Affine2.h"
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/DrawItem.h"
+
+namespace eng {
+
+class DrawList;
+class Skeleton;
+struct Sprite;
+
+class SkeletonMesh {
+public:
+    // tint multiplies every slot colour (a fade of the whole pet).
+    void Submit(const Skeleton& skeleton, const Affine2& objectWorld, Color tint, DrawList& list);
+    // Bounds of the last submitted or measured pose, in world units.
+    WorldRect Bounds(const Skeleton& skeleton, const Affine2& objectWorld);
+
+private:
+    const Sprite* SpriteFor(const DrawItem& item);
+    void Corners(const DrawItem& item, const Sprite& s, const Affine2& objectWorld, Vec2 (&out)[4]) const;
+    std::vector<DrawItem> items_;
+    // Sprite lookups by slot, so a frame does not search the atlas per image.
+    struct CachedSprite {
+        std::string name;
+        const Sprite* sprite = nullptr;
+        uint64_t atlasVersion = 0;
+    };
+    std::vector<CachedSprite> cache_;
+};
+
+}  // namespace eng
