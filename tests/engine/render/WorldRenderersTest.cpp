@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonCache.h"
 #include "engine/skeleton/SkeletonRenderer.h"
@@ -19,7 +21,7 @@ constexpr const char* kFigure = R"({
   "animations": {"nod": {"bones": {"head": {"translate": [{"time": 0, "x": 2, "y": 0}]}}}}
 })";
 
-class SkeletonRendererTest : public testing_support::RenderTest {
+class WorldRenderersTest : public testing_support::RenderTest {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
@@ -40,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SkeletonRendererTest, DrawsSlotsAtTheirBonesAndFollowsTheAnimation) {
+TEST_F(WorldRenderersTest, DrawsSlotsAtTheirBonesAndFollowsTheAnimation) {
     MakeCamera();
     GameObject* o = GameObject::Create("figure");
     auto* anim = o->AddComponent<SkeletonAnimation>();
@@ -61,4 +63,29 @@ TEST_F(SkeletonRendererTest, DrawsSlotsAtTheirBonesAndFollowsTheAnimation) {
     o->transform().SetPosition({-4, 0, 0});
     f = Capture();
     EXPECT_GT(CountColor(f, testing_support::kRed, 50, 460, 90, 500), 1000) << "the object moves it";
+}
+
+
+TEST_F(WorldRenderersTest, ParticleBurstIsDrawnAroundItsEmitterAndGoneAfterItsLifetime) {
+    MakeCamera();
+    GameObject* o = GameObject::Create("fx");
+    o->transform().SetPosition({2, 0, 0});
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->sprite.name = "t/red";
+    ps->speed = 0;
+    ps->speedRandom = 0;
+    ps->startSize = ps->endSize = 1;
+    ps->startColor = ps->endColor = Color::White();
+    ps->lifetime = 0.5f;
+    ps->lifetimeRandom = 0;
+    ps->burstCount = 3;
+    o->AddComponent<ParticleRenderer>();
+    ps->Play();
+    Frames(1);
+    PixelBuffer f = Capture();
+    // Unit 2 to the right of the centre is pixel x 370.
+    EXPECT_GT(CountColor(f, testing_support::kRed, 355, 465, 385, 495), 800);
+    Seconds(0.6);
+    f = Capture();
+    EXPECT_EQ(CountColor(f, testing_support::kRed), 0);
 }

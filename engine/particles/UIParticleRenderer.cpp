@@ -1,0 +1,12 @@
+#include "engine/particles/UIParticleRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace eng {
+
+void UIParticleRenderer::Submit(DrawList& list) {
+    if (auto* ps = gameObject().GetComponent<ParticleSystem>()) mesh_.Submit(*ps, transform().worldMatrix(), list);
+}
+
+}  // namespace eng
