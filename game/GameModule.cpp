@@ -1,5 +1,8 @@
 #include "game/GameModule.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "game/data/StaticDataManager.h"
+
 namespace game {
-void RegisterGameModule() {}
+void RegisterGameModule() { eng::ComponentRegistry::Register<StaticDataManager>(); }
 }  // namespace game
