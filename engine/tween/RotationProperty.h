@@ -12,6 +12,9 @@ enum class RotateMode : uint8_t { Shortest, Beyond360 };
 
 class RotationProperty final : public ValueProperty<Vec3> {
   public:
+    using Getter = std::function<Vec3()>;
+    using Setter = std::function<void(Vec3)>;
+
     RotationProperty(Getter get, Setter set, Vec3 end, RotateMode mode);
     void ReadStart() override;
 

@@ -25,19 +25,20 @@ TweenManager& TweenManager::Global() {
     return manager;
 }
 
-TweenId TweenManager::Add(std::unique_ptr<TweenProperty> property, float duration) {
-    uint32_t slot = nodes_.Allocate();
-    NodeState& s = nodes_.state(slot);
-    s.duration = Seconds(duration, "duration");
-    s.property = property.get();
-    nodes_.extras(slot).property = std::move(property);
+TweenId TweenManager::Register(uint32_t slot, float duration) {
+    nodes_.state(slot).duration = static_cast<float>(Seconds(duration, "duration"));
     Recompute(slot);
     running_.push_back(slot);
     return nodes_.IdOf(slot);
 }
 
+void TweenManager::Retire(uint32_t slot) {
+    nodes_.Retire(slot);
+    compact_ = true;
+}
+
 TweenId TweenManager::AddSequence() {
-    TweenId id = Add(nullptr, 0);
+    TweenId id = Add(0);
     NodeState& s = nodes_.state(id.index);
     s.flags |= kNodeSequence;
     s.ease = Ease::Linear;  // a sequence's times are the times it was built with
@@ -52,14 +53,15 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     updating_ = true;
     double scaled = scaledDelta > 0 ? scaledDelta : 0.0;
     double unscaled = unscaledDelta > 0 ? unscaledDelta : 0.0;
+    const HandlePool& objects = ObjectHandles();
     // Tweens made by callbacks during this update start with the next one.
     size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
         uint32_t slot = running_[i];
         NodeState& s = nodes_.state(slot);
         if (s.flags & (kNodeDone | kNodeNested)) continue;
-        if (!LinksAlive(slot)) {
-            nodes_.Retire(slot);  // its object is gone: no completion
+        if (!LinksAlive(slot, objects)) {
+            Retire(slot);  // its object is gone: no completion
             continue;
         }
         if (s.flags & kNodePaused) continue;
@@ -67,13 +69,14 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         double time = TweenPlayer::ClampTime(s.elapsed, s.full);
         if (time == s.last) continue;
         bool finished = time >= s.full;
-        if (player_.Play(slot, time) && finished) nodes_.Retire(slot);
+        if (player_.Play(slot, time) && finished) Retire(slot);
     }
     updating_ = false;
-    Compact();
+    if (compact_) Compact();
 }
 
 void TweenManager::Compact() {
+    compact_ = false;
     size_t kept = 0;
     for (uint32_t slot : running_) {
         uint16_t flags = nodes_.state(slot).flags;
@@ -87,12 +90,12 @@ void TweenManager::Compact() {
     running_.resize(kept);
 }
 
-bool TweenManager::LinksAlive(uint32_t slot) const {
+bool TweenManager::LinksAlive(uint32_t slot, const HandlePool& objects) const {
     const NodeState& s = nodes_.state(slot);
-    if (!s.link.IsNull() && !IsAlive(s.link)) return false;
+    if (!s.link.IsNull() && !objects.Alive(s.link)) return false;
     if (!(s.flags & kNodeSequence)) return true;
     const std::vector<Handle>& links = nodes_.extras(slot).links;
-    return std::all_of(links.begin(), links.end(), [](Handle h) { return IsAlive(h); });
+    return std::all_of(links.begin(), links.end(), [&objects](Handle h) { return objects.Alive(h); });
 }
 
 int TweenManager::KillTweensOf(Handle object) {
@@ -101,7 +104,7 @@ int TweenManager::KillTweensOf(Handle object) {
     for (uint32_t slot : running_) {
         const NodeState& s = nodes_.state(slot);
         if (s.flags & (kNodeDone | kNodeNested) || s.link != object) continue;
-        nodes_.Retire(slot);
+        Retire(slot);
         ++killed;
     }
     return killed;
@@ -121,7 +124,7 @@ int TweenManager::KillTweensOf(const void* target) {
 
 void TweenManager::KillAll() {
     for (uint32_t slot : running_) {
-        if (!(nodes_.state(slot).flags & kNodeNested)) nodes_.Retire(slot);
+        if (!(nodes_.state(slot).flags & kNodeNested)) Retire(slot);
     }
 }
 
@@ -144,12 +147,13 @@ uint32_t TweenManager::Controllable(TweenId id, const char* what) const {
 
 void TweenManager::Recompute(uint32_t slot) {
     NodeState& s = nodes_.state(slot);
+    s.rate = s.duration > 0 ? 1.0 / s.duration : 0.0;
     if (s.duration <= 0) {
         s.full = s.delay;  // nothing to repeat: done on its first update
     } else if (s.loops < 0) {
         s.full = std::numeric_limits<double>::infinity();
     } else {
-        s.full = s.delay + s.duration * s.loops;
+        s.full = static_cast<double>(s.delay) + static_cast<double>(s.duration) * s.loops;
     }
 }
 
@@ -161,7 +165,7 @@ void TweenManager::SetEase(TweenId id, Ease ease) {
 void TweenManager::SetDelay(TweenId id, float seconds) {
     uint32_t slot = Controllable(id, "SetDelay");
     if (slot == TweenNodes::kNone) return;
-    nodes_.state(slot).delay = Seconds(seconds, "delay");
+    nodes_.state(slot).delay = static_cast<float>(Seconds(seconds, "delay"));
     Recompute(slot);
 }
 
@@ -232,7 +236,7 @@ void TweenManager::Play(TweenId id) {
 
 void TweenManager::Kill(TweenId id) {
     uint32_t slot = Controllable(id, "Kill");
-    if (slot != TweenNodes::kNone) nodes_.Retire(slot);
+    if (slot != TweenNodes::kNone) Retire(slot);
 }
 
 bool TweenManager::IsActive(TweenId id) const {
@@ -288,6 +292,7 @@ void TweenManager::InsertAt(TweenId sequence, double at, TweenId child, const ch
 void TweenManager::InsertSlot(uint32_t sequence, double at, uint32_t child) {
     NodeState& c = nodes_.state(child);
     c.flags |= kNodeNested | kNodeLocked;
+    compact_ = true;                            // it leaves the running list
     c.flags &= ~(kNodePaused | kNodeUnscaled);  // the sequence's clock drives it
     if (c.loops < 0) {
         Log::Warning("Tween: a tween looping forever inside a sequence plays once");
@@ -306,7 +311,7 @@ void TweenManager::InsertSlot(uint32_t sequence, double at, uint32_t child) {
     x.links.insert(x.links.end(), inner.begin(), inner.end());
 
     NodeState& s = nodes_.state(sequence);
-    s.duration = std::max(s.duration, end);
+    s.duration = static_cast<float>(std::max(static_cast<double>(s.duration), end));
     Recompute(sequence);
 }
 
@@ -334,7 +339,8 @@ void TweenManager::InsertCallbackAt(TweenId sequence, double at, std::function<v
 void TweenManager::AppendInterval(TweenId sequence, float seconds) {
     uint32_t seq = Buildable(sequence, "AppendInterval");
     if (seq == TweenNodes::kNone) return;
-    nodes_.state(seq).duration += Seconds(seconds, "interval");
+    NodeState& s = nodes_.state(seq);
+    s.duration = static_cast<float>(s.duration + Seconds(seconds, "interval"));
     Recompute(seq);
 }
 

@@ -4,8 +4,8 @@
 // main loop; callbacks may make, kill or change tweens, including their own.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -23,8 +23,15 @@ class TweenManager {
     // The manager the game's tweens live in (see Tweens.h).
     static TweenManager& Global();
 
-    // A tween of `property` (null: a tween that only keeps time and calls back).
-    TweenId Add(std::unique_ptr<TweenProperty> property, float duration);
+    // A tween of a property of type P, made from `args`.
+    template <class P, class... Args>
+    TweenId Add(float duration, Args&&... args) {
+        uint32_t slot = nodes_.Allocate();
+        nodes_.EmplaceProperty<P>(slot, std::forward<Args>(args)...);
+        return Register(slot, duration);
+    }
+    // A tween that only keeps time and calls back.
+    TweenId Add(float duration) { return Register(nodes_.Allocate(), duration); }
     TweenId AddSequence();
 
     void Update(float scaledDelta, float unscaledDelta);
@@ -69,6 +76,8 @@ class TweenManager {
     float Duration(TweenId id) const;
 
   private:
+    TweenId Register(uint32_t slot, float duration);
+    void Retire(uint32_t slot);
     uint32_t Controllable(TweenId id, const char* what) const;
     uint32_t Buildable(TweenId sequence, const char* what) const;
     void InsertAt(TweenId sequence, double at, TweenId child, const char* what);
@@ -76,13 +85,14 @@ class TweenManager {
     void InsertSlot(uint32_t sequence, double at, uint32_t child);
     void SetCallback(TweenId id, std::function<void()> NodeExtras::*which, std::function<void()> callback);
     void Recompute(uint32_t slot);
-    bool LinksAlive(uint32_t slot) const;
+    bool LinksAlive(uint32_t slot, const HandlePool& objects) const;
     void Compact();
 
     TweenNodes nodes_;
     TweenPlayer player_{nodes_};
     std::vector<uint32_t> running_;  // top-level nodes in making order
     bool updating_ = false;
+    bool compact_ = false;  // something ended or was nested since the last compaction
     std::mt19937 random_{0x7733u};
 };
 

@@ -1,13 +1,17 @@
 #pragma once
-// The storage of every tween, sequence and sequence callback ("nodes"). The
-// clock state that every frame reads sits in one compact vector; callbacks,
-// the owned property and a sequence's children sit apart in a deque, whose
-// elements never move, so a callback that makes new tweens cannot move the
-// callback that is running.
+// The storage of every tween, sequence and sequence callback ("nodes"). What
+// every frame reads sits in compact slot-indexed arrays: the clock states in
+// one vector, the properties in fixed boxes beside them (chunks that never
+// move), so a frame walks memory in order. Callbacks and a sequence's
+// children sit apart in a deque, whose elements never move either, so a
+// callback that makes new tweens cannot move the callback that is running.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -27,17 +31,19 @@ enum NodeFlag : uint16_t {
     kNodeSequence = 1 << 5,
     kNodeLocked = 1 << 6,     // sequence already playing or nested: no more inserts
     kNodeCallbacks = 1 << 7,  // has an on-start, on-update or on-complete
+    kNodeBoxed = 1 << 8,      // property lives in the slot's box, not on the heap
 };
 
-struct NodeState {
+// One cache line each, so a frame reads one line per tween.
+struct alignas(64) NodeState {
     double elapsed = 0;  // clock of a top-level node: time played, delay included
     double last = -1;    // node time shown last; -1 = not reached in this pass
     double full = 0;     // delay + duration * loops; infinity when looping forever
-    double delay = 0;
-    double duration = 0;                // one loop
-    TweenProperty* property = nullptr;  // owned by NodeExtras; null for sequences and callbacks
+    double rate = 0;     // 1 / duration: loops per second, saves a division a frame
+    float delay = 0;
+    float duration = 0;                 // one loop
+    TweenProperty* property = nullptr;  // null for sequences and callbacks
     Handle link;
-    uint32_t generation = 1;
     int32_t loops = 1;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
@@ -50,7 +56,7 @@ struct SequenceChild {
 };
 
 struct NodeExtras {
-    std::unique_ptr<TweenProperty> property;
+    std::unique_ptr<TweenProperty> property;  // one too big for a box
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
@@ -65,14 +71,32 @@ class TweenNodes {
   public:
     static constexpr uint32_t kNone = UINT32_MAX;
 
+    TweenNodes() = default;
+    TweenNodes(const TweenNodes&) = delete;
+    TweenNodes& operator=(const TweenNodes&) = delete;
+    ~TweenNodes();
+
     uint32_t Allocate();
     // Returns the slot, or kNone for a null, finished or killed tween.
     uint32_t Resolve(TweenId id) const;
-    TweenId IdOf(uint32_t slot) const { return {slot, states_[slot].generation}; }
+    TweenId IdOf(uint32_t slot) const { return {slot, generations_[slot]}; }
     // Marks the node and its children done and makes their ids stale.
     void Retire(uint32_t slot);
     // Returns a retired node and its children to the free list.
     void Free(uint32_t slot);
+
+    template <class P, class... Args>
+    void EmplaceProperty(uint32_t slot, Args&&... args) {
+        NodeState& s = states_[slot];
+        if constexpr (sizeof(P) <= sizeof(PropertyBox) && alignof(P) <= alignof(PropertyBox)) {
+            s.property = ::new (&Box(slot)) P(std::forward<Args>(args)...);
+            s.flags |= kNodeBoxed;
+        } else {
+            auto property = std::make_unique<P>(std::forward<Args>(args)...);
+            s.property = property.get();
+            extras_[slot].property = std::move(property);
+        }
+    }
 
     NodeState& state(uint32_t slot) { return states_[slot]; }
     const NodeState& state(uint32_t slot) const { return states_[slot]; }
@@ -80,7 +104,18 @@ class TweenNodes {
     const NodeExtras& extras(uint32_t slot) const { return extras_[slot]; }
 
   private:
+    // One cache line: a value tween with small callables fits; bigger
+    // properties (paths, shakes, std::function callables) live on the heap.
+    struct alignas(64) PropertyBox {
+        std::byte bytes[64];
+    };
+    static constexpr uint32_t kChunkBits = 10;
+    PropertyBox& Box(uint32_t slot) { return boxes_[slot >> kChunkBits][slot & ((1u << kChunkBits) - 1)]; }
+    void DestroyProperty(uint32_t slot);
+
     std::vector<NodeState> states_;
+    std::vector<uint32_t> generations_;
+    std::vector<std::unique_ptr<PropertyBox[]>> boxes_;
     std::deque<NodeExtras> extras_;
     std::vector<uint32_t> free_;
 };

@@ -5,17 +5,6 @@
 
 namespace eng {
 
-double TweenPlayer::ClampTime(double time, double full) {
-    if (time <= 0) return 0;
-    if (time >= full - kTimeEpsilon) return full;
-    return time;
-}
-
-bool TweenPlayer::Play(uint32_t root, double time) {
-    root_ = root;
-    return Render(root, time, true);
-}
-
 bool TweenPlayer::Render(uint32_t slot, double time, bool callbacks) {
     NodeState* s = &nodes_.state(slot);
     double previous = s->last;
@@ -23,7 +12,7 @@ bool TweenPlayer::Render(uint32_t slot, double time, bool callbacks) {
     s->last = time;
     if (time < s->delay) {
         // Played back into its delay: show where it started.
-        if (!forward && (s->flags & kNodeStarted)) return Show(slot, 0, 0.0, callbacks);
+        if (!forward && (s->flags & kNodeStarted)) return Show(slot, Pose{0, 0.0}, callbacks);
         return true;
     }
     if (!(s->flags & kNodeStarted)) {
@@ -33,16 +22,7 @@ bool TweenPlayer::Render(uint32_t slot, double time, bool callbacks) {
         s = &nodes_.state(slot);
     }
 
-    int64_t loop = 0;
-    double progress = 1;
-    if (time < s->full && s->duration > 0) {
-        double loops = (time - s->delay) / s->duration;
-        loop = static_cast<int64_t>(loops);
-        progress = loops - static_cast<double>(loop);
-    } else if (s->duration > 0) {
-        loop = s->loops - 1;  // the end of the last loop
-    }
-    if (!Show(slot, loop, progress, callbacks)) return false;
+    if (!Show(slot, PoseAt(*s, time), callbacks)) return false;
     if (!callbacks) return true;
     if (!Invoke(slot, &NodeExtras::onUpdate)) return false;
     s = &nodes_.state(slot);
@@ -50,17 +30,14 @@ bool TweenPlayer::Render(uint32_t slot, double time, bool callbacks) {
     return true;
 }
 
-bool TweenPlayer::Show(uint32_t slot, int64_t loop, double progress, bool callbacks) {
+bool TweenPlayer::Show(uint32_t slot, Pose pose, bool callbacks) {
     const NodeState& s = nodes_.state(slot);
-    if (s.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
-    // Linear stays in double: a sequence maps it onto its children's times.
-    double eased = s.ease == Ease::Linear ? progress : ApplyEase(s.ease, static_cast<float>(progress));
+    double eased = Eased(s, pose);
     if (s.property) {
-        int increments = s.loopType == LoopType::Incremental ? static_cast<int>(loop) : 0;
-        s.property->Apply(static_cast<float>(eased), increments);
+        s.property->Apply(static_cast<float>(eased), Increments(s, pose));
         return RootAlive();
     }
-    if (s.flags & kNodeSequence) return RenderSequence(slot, loop, eased * s.duration, callbacks);
+    if (s.flags & kNodeSequence) return RenderSequence(slot, pose.loop, eased * s.duration, callbacks);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/tween/AdditiveProperty.h"
 #include "engine/tween/JumpProperty.h"
 #include "engine/tween/PathProperty.h"
-#include "engine/tween/TweenManager.h"
 
 namespace eng::Tweens {
 namespace {
@@ -15,16 +14,12 @@ TweenManager& Manager() {
 
 }  // namespace
 
-TweenHandle Make(std::unique_ptr<TweenProperty> property, float duration) {
-    return TweenHandle(Manager().Add(std::move(property), duration));
-}
-
 TweenHandle Rotate(Vec3Getter get, Vec3Setter set, Vec3 end, float duration, RotateMode mode) {
-    return Make(std::make_unique<RotationProperty>(std::move(get), std::move(set), end, mode), duration);
+    return Make<RotationProperty>(duration, std::move(get), std::move(set), end, mode);
 }
 
 TweenHandle By(std::function<void(Vec3)> add, Vec3 delta, float duration) {
-    return Make(std::make_unique<AdditiveProperty>(std::move(add), delta), duration);
+    return Make<AdditiveProperty>(duration, std::move(add), delta);
 }
 
 TweenHandle Path(Vec3Getter get, Vec3Setter set, std::vector<Vec3> points, float duration, PathType type,
@@ -32,21 +27,18 @@ TweenHandle Path(Vec3Getter get, Vec3Setter set, std::vector<Vec3> points, float
     if (points.empty()) {
         // Still a tween, so the caller's chain and its completion work; it moves nothing.
         Log::Error("Tween: a path needs at least one point; the object stays where it is");
-        return Make(nullptr, duration);
+        return TweenHandle(Manager().Add(duration));
     }
-    return Make(
-        std::make_unique<PathProperty>(std::move(get), std::move(set), std::move(points), type, resolution),
-        duration);
+    return Make<PathProperty>(duration, std::move(get), std::move(set), std::move(points), type, resolution);
 }
 
 TweenHandle Jump(Vec3Getter get, Vec3Setter set, Vec3 end, float height, int count, float duration) {
-    return Make(std::make_unique<JumpProperty>(std::move(get), std::move(set), end, height, count), duration);
+    return Make<JumpProperty>(duration, std::move(get), std::move(set), end, height, count);
 }
 
 TweenHandle Shake(Vec3Getter get, Vec3Setter set, float duration, const ShakeOptions& options) {
     uint32_t seed = Manager().NextRandomSeed();
-    return Make(std::make_unique<ShakeProperty>(std::move(get), std::move(set), duration, options, seed),
-                duration);
+    return Make<ShakeProperty>(duration, std::move(get), std::move(set), duration, options, seed);
 }
 
 SequenceHandle Sequence() {

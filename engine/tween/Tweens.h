@@ -1,14 +1,14 @@
 #pragma once
 // Making tweens, and the frame hooks of the tween system. Every tween is a
-// getter and a setter over one value; the shortcuts for transforms and
-// images (Shortcuts.h) add the target and its object's link:
+// getter and a setter over one value; a shortcut for a transform or an image
+// adds the target and its object's link:
 //   return Tweens::To([&t] { return t.position(); }, [&t](Vec3 p) { t.SetPosition(p); }, end, seconds)
 //       .SetTarget(&t, t.gameObject().handle());
 // Tweens start on the next update; by default they ease OutQuad and run on
 // scaled time.
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,8 +16,8 @@
 #include "engine/tween/RotationProperty.h"
 #include "engine/tween/ShakeProperty.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPath.h"
-#include "engine/tween/TweenProperty.h"
 #include "engine/tween/TweenValue.h"
 #include "engine/tween/ValueProperty.h"
 
@@ -26,18 +26,19 @@ namespace eng::Tweens {
 using Vec3Getter = std::function<Vec3()>;
 using Vec3Setter = std::function<void(Vec3)>;
 
-// A tween of `property`; null makes one that only keeps time and calls back.
-TweenHandle Make(std::unique_ptr<TweenProperty> property, float duration);
+// A tween of a property of type P (a TweenProperty) made from `args`.
+template <class P, class... Args>
+TweenHandle Make(float duration, Args&&... args) {
+    return TweenHandle(TweenManager::Global().Add<P>(duration, std::forward<Args>(args)...));
+}
 
 // float, Vec2, Vec3 or Color (a "virtual" value is just a getter and a setter).
 template <class Get, class Set, class End>
 TweenHandle To(Get&& get, Set&& set, End end, float duration) {
     using T = TweenValueOf<End>;
     static_assert(TweenValue<T>, "tweens animate float, Vec2, Vec3 or Color");
-    return Make(std::make_unique<ValueProperty<T>>(std::function<T()>(std::forward<Get>(get)),
-                                                   std::function<void(T)>(std::forward<Set>(set)),
-                                                   static_cast<T>(end)),
-                duration);
+    using Property = ValueProperty<T, std::decay_t<Get>, std::decay_t<Set>>;
+    return Make<Property>(duration, std::forward<Get>(get), std::forward<Set>(set), static_cast<T>(end));
 }
 
 // Euler angles in degrees.

@@ -1,7 +1,9 @@
 #pragma once
 // A plain value from its current value to an end value: every shortcut
 // (position, scale, alpha, fill amount...) and every "virtual" value is one
-// of these with its own getter and setter.
+// of these with its own getter and setter. It keeps the callables' own types
+// (not std::function), so the setter is inlined into Apply: this is the one
+// property most tweens are, and it runs every frame.
 #include <functional>
 #include <utility>
 
@@ -10,13 +12,10 @@
 
 namespace eng {
 
-template <TweenValue T>
+template <TweenValue T, class Get = std::function<T()>, class Set = std::function<void(T)>>
 class ValueProperty : public TweenProperty {
   public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
-
-    ValueProperty(Getter get, Setter set, T end) : get_(std::move(get)), set_(std::move(set)), end_(end) {}
+    ValueProperty(Get get, Set set, T end) : set_(std::move(set)), end_(end), get_(std::move(get)) {}
 
     void ReadStart() override { start_ = get_(); }
     void Apply(float eased, int increments) override {
@@ -24,10 +23,11 @@ class ValueProperty : public TweenProperty {
     }
 
   protected:
-    Getter get_;
-    Setter set_;
+    // What every frame reads comes first; the getter is read once.
+    Set set_;
     T start_{};
     T end_;
+    Get get_;
 };
 
 }  // namespace eng

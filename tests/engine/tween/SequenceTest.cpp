@@ -18,7 +18,7 @@ using tweentest::kFrame;
 
 class Sequence : public tweentest::TweenTest {};
 
-// The bath brush: 25 brush moves and 7 dirt spots that slide down and fade
+// The bath brush: 19 brush moves and 7 dirt spots that slide down and fade
 // over 1.5 s, the last ones inserted at 8.4 s; the last move at 8.9 s.
 TEST_F(Sequence, BrushScrubCompletesAtNinePointNineSecondsOfGameTime) {
     struct Move {

@@ -256,4 +256,23 @@ TEST_F(Tween, VectorAndColourValuesInterpolatePerComponent) {
     EXPECT_EQ(colour, (eng::Color{0.5f, 0.75f, 1, 0.5f}));
 }
 
+TEST_F(Tween, CallablesTooBigForTheirBoxStillPlayAndAreFreed) {
+    struct Big {
+        float* value;
+        char padding[96];
+    };
+    float value = 0;
+    Big big{&value, {}};
+    int completed = 0;
+    Tweens::To([big] { return *big.value; }, [big](float v) { *big.value = v; }, 3.0f, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([&] { ++completed; });
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(value, 1.5f);
+    Step(1, 0.25f);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 }  // namespace
