@@ -15,11 +15,11 @@ void Send(const std::string& eventName, const std::map<std::string, std::string>
 }  // namespace
 
 void HandleAppsflyer::Awake() {
-    instance_ = this;
+    app_base::Singleton<HandleAppsflyer>::Awake();
 }
 
 void HandleAppsflyer::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    app_base::Singleton<HandleAppsflyer>::OnDestroy();
 }
 
 void HandleAppsflyer::LogEventWithName(const std::string& eventName) {

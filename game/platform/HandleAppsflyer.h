@@ -1,6 +1,7 @@
 #pragma once
 // Attribution events: each is written to the debug log, then sent with a map
 // of string values. Fire-and-forget; main loop only.
+#include "game/app/AppBaseSingleton.h"
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -8,7 +9,7 @@
 
 namespace game {
 
-class HandleAppsflyer : public eng::Behaviour {
+class HandleAppsflyer : public app_base::Singleton<HandleAppsflyer> {
 public:
     static constexpr const char* kTypeName = "HandleAppsflyer";
     const char* TypeName() const override { return kTypeName; }
@@ -29,8 +30,6 @@ public:
     static constexpr const char* AF_ACHIEVEMENT_UNLOCKED = "af_achievement_unlocked";
     static constexpr const char* AF_COMPLETE_REGISTRATION = "af_complete_registration";
 
-    // replaced by the singleton base
-    static HandleAppsflyer* Instance() { return instance_; }
 
     void LogEventWithName(const std::string& eventName);
     void LogEventWithParam(const std::string& eventName, const AppsflyerParams& arg1);
@@ -47,7 +46,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline HandleAppsflyer* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -52,14 +52,15 @@ RemoteConfigService::Source RemoteSourceFromSettings() {
 }  // namespace
 
 void HandleFireBase::Awake() {
-    instance_ = this;
+    app_base::Singleton<HandleFireBase>::Awake();
 }
 
 void HandleFireBase::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    app_base::Singleton<HandleFireBase>::OnDestroy();
 }
 
 void HandleFireBase::Reflect(eng::Reflector& r) {
+    app_base::Singleton<HandleFireBase>::Reflect(r);
     r.State("dependencyStatus", DependencyStatusName(dependencyStatus_));
     r.State("remoteConfigSettled", remoteConfigSettled_);
 }

@@ -2,6 +2,7 @@
 // Analytics events, and the start-up of analytics and remote configuration.
 // Each event is written to the debug log, then sent to the analytics back
 // end. Fire-and-forget; main loop only.
+#include "game/app/AppBaseSingleton.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@
 
 namespace game {
 
-class HandleFireBase : public eng::Behaviour {
+class HandleFireBase : public app_base::Singleton<HandleFireBase> {
 public:
     static constexpr const char* kTypeName = "HandleFireBase";
     const char* TypeName() const override { return kTypeName; }
@@ -76,8 +77,6 @@ public:
         Magnet
     };
 
-    // replaced by the singleton base
-    static HandleFireBase* Instance() { return instance_; }
 
     // Starts analytics, then remote configuration; once per run.
     void Initialize();
@@ -135,7 +134,6 @@ private:
     static std::string Content(const std::string& arg1, const std::string& arg2);
     void Send(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);
 
-    static inline HandleFireBase* instance_ = nullptr;
 
     DependencyStatus dependencyStatus_ = DependencyStatus::UnavailableOther;
     bool initializeCalled_ = false;

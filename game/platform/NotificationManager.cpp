@@ -14,7 +14,7 @@
 namespace game {
 
 void NotificationManager::Awake() {
-    instance_ = this;
+    Singleton<NotificationManager>::Awake();
     if (auto entries = NotificationSchedule::Load(std::string(PH_CONTENT_DIR) + "/" + scheduleFile_))
         infors_ = std::move(*entries);
     service_ = std::make_unique<NotificationService>(
@@ -23,10 +23,11 @@ void NotificationManager::Awake() {
 }
 
 void NotificationManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    Singleton<NotificationManager>::OnDestroy();
 }
 
 void NotificationManager::Reflect(eng::Reflector& r) {
+    Singleton<NotificationManager>::Reflect(r);
     r.Field("scheduleFile", scheduleFile_);
     r.State("infors", static_cast<int>(infors_.size()));
     r.State("scheduled", static_cast<int>(service_ ? service_->scheduled().size() : 0));

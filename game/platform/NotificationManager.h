@@ -3,6 +3,7 @@
 // was scheduled and schedules the list again; from the second launch on it
 // first asks for the permission, and schedules once more when granted. The
 // very first launch never shows the prompt.
+#include "game/app/Singleton.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@
 
 namespace game {
 
-class NotificationManager : public eng::Behaviour {
+class NotificationManager : public Singleton<NotificationManager> {
 public:
     static constexpr const char* kTypeName = "NotificationManager";
     const char* TypeName() const override { return kTypeName; }
@@ -28,8 +29,6 @@ public:
     static constexpr const char* kLargeIcon = "icon_large";
     static constexpr float kScheduleDelaySeconds = 3.0f;
 
-    // replaced by the singleton base
-    static NotificationManager* Instance() { return instance_; }
 
     // The preference store, for the launch flag; wired at set-up, before the
     // first frame.
@@ -63,7 +62,6 @@ private:
     void CheckPermistion();
     eng::Routine IERequestNotificationPermission();
 
-    static inline NotificationManager* instance_ = nullptr;
 
     std::string scheduleFile_ = NotificationSchedule::kContentFile;  // under content/
     std::vector<NotificationInfor> infors_;
