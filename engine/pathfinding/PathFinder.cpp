@@ -1,0 +1,135 @@
+#include "engine/pathfinding/PathFinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace eng {
+namespace {
+
+int64_t Octile(Cell a, Cell b) {
+    const int64_t dx = std::abs(a.x - b.x), dy = std::abs(a.y - b.y);
+    const int64_t diagonal = std::min(dx, dy);
+    return diagonal * PathFinder::kDiagonalCost + (dx + dy - 2 * diagonal) * PathFinder::kStraightCost;
+}
+
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Heap order: lowest f first; on equal f the node nearer the goal, which walks
+// straight along one of the many equally short routes instead of widening
+// over all of them.
+constexpr auto kHeapOrder = [](const auto& a, const auto& b) { return a.f != b.f ? a.f > b.f : a.h > b.h; };
+
+}  // namespace
+
+Path PathFinder::Failure(std::string message) {
+    Path path;
+    path.error = true;
+    path.errorMessage = std::move(message);
+    return path;
+}
+
+Path PathFinder::FindPath(const GridGraph& grid, Vec3 from, Vec3 to) {
+    if (!IsFinite(from) || !grid.Contains(from.xy())) return Failure("start is outside the grid");
+    if (!IsFinite(to)) return Failure("goal is not a finite position");
+    regions_.Refresh(grid);
+
+    // A walker may stand on the edge of an obstacle (set down or pushed there);
+    // it starts from the nearest walkable node rather than being stuck.
+    Cell start = grid.CellAt(from.xy());
+    const bool movedOffObstacle = !grid.IsWalkable(start);
+    if (movedOffObstacle) {
+        const auto nearest = grid.NearestCell(from.xy(), [&grid](int i) { return grid.IsWalkable(i); });
+        if (!nearest) return Failure("grid has no walkable node");
+        start = *nearest;
+    }
+    const int32_t region = regions_.RegionOf(grid.IndexOf(start));
+
+    Cell goal = grid.CellAt(to.xy());
+    if (grid.IsWalkable(goal)) {
+        if (regions_.RegionOf(grid.IndexOf(goal)) != region) return Failure("goal cannot be reached from the start");
+    } else {
+        // Never empty: it holds the start.
+        goal = *grid.NearestCell(to.xy(), [this, region](int i) { return regions_.RegionOf(i) == region; });
+    }
+
+    Search(grid, grid.IndexOf(start), grid.IndexOf(goal));
+
+    Path path;
+    path.points.reserve(trail_.size() + 1);
+    path.points.push_back(from);
+    // trail_ runs goal to start; the start node itself is where the walker stands.
+    const size_t skipStart = movedOffObstacle ? 0 : 1;
+    for (size_t i = trail_.size() - skipStart; i-- > 0;) {
+        const Vec2 centre = grid.CellCentre(grid.CellOf(trail_[i]));
+        path.points.emplace_back(centre, from.z);
+    }
+    return path;
+}
+
+void PathFinder::PrepareScratch(int cellCount) {
+    if (cost_.size() < size_t(cellCount)) {
+        cost_.resize(size_t(cellCount));
+        parent_.resize(size_t(cellCount));
+        mark_.resize(size_t(cellCount), 0);
+    }
+    // Two marks per search; on wrap-around old marks could look current.
+    if (search_ >= UINT32_MAX / 2 - 1) {
+        std::fill(mark_.begin(), mark_.end(), 0);
+        search_ = 0;
+    }
+    ++search_;
+    open_.clear();
+    trail_.clear();
+}
+
+void PathFinder::Search(const GridGraph& grid, int start, int goal) {
+    PrepareScratch(grid.CellCount());
+    const uint32_t seen = search_ * 2, closed = seen + 1;
+    const int width = grid.Width(), height = grid.Height();
+    const Cell goalCell = grid.CellOf(goal);
+
+    auto push = [&](int index, int64_t cost, int from) {
+        cost_[index] = cost;
+        parent_[index] = from;
+        mark_[index] = seen;
+        const int64_t h = Octile(grid.CellOf(index), goalCell);
+        open_.push_back({cost + h, h, index});
+        std::push_heap(open_.begin(), open_.end(), kHeapOrder);
+    };
+    auto relax = [&](int index, int64_t cost, int from) {
+        if (mark_[index] == closed) return;
+        if (mark_[index] == seen && cost_[index] <= cost) return;
+        push(index, cost, from);
+    };
+
+    push(start, 0, -1);
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), kHeapOrder);
+        const OpenNode node = open_.back();
+        open_.pop_back();
+        const int i = node.index;
+        if (mark_[i] == closed || node.f - node.h != cost_[i]) continue;  // a stale, costlier entry
+        mark_[i] = closed;
+        if (i == goal) break;
+
+        const int x = i % width, y = i / width;
+        const int64_t g = cost_[i];
+        const bool left = x > 0 && grid.IsWalkable(i - 1);
+        const bool right = x < width - 1 && grid.IsWalkable(i + 1);
+        const bool down = y > 0 && grid.IsWalkable(i - width);
+        const bool up = y < height - 1 && grid.IsWalkable(i + width);
+        if (left) relax(i - 1, g + kStraightCost, i);
+        if (right) relax(i + 1, g + kStraightCost, i);
+        if (down) relax(i - width, g + kStraightCost, i);
+        if (up) relax(i + width, g + kStraightCost, i);
+        // A diagonal needs both straight nodes beside it free: no cutting corners.
+        if (left && down && grid.IsWalkable(i - width - 1)) relax(i - width - 1, g + kDiagonalCost, i);
+        if (right && down && grid.IsWalkable(i - width + 1)) relax(i - width + 1, g + kDiagonalCost, i);
+        if (left && up && grid.IsWalkable(i + width - 1)) relax(i + width - 1, g + kDiagonalCost, i);
+        if (right && up && grid.IsWalkable(i + width + 1)) relax(i + width + 1, g + kDiagonalCost, i);
+    }
+    for (int i = goal; i != -1; i = parent_[i]) trail_.push_back(i);
+}
+
+}  // namespace eng
