@@ -1,6 +1,7 @@
 #pragma once
-// A* over a GridGraph: eight neighbours, octile distance, no diagonal step past
-// a blocked corner. One finder serves many searches; its scratch arrays are
+// Shortest paths over a GridGraph by A*: eight neighbours, octile distance, no
+// diagonal step past a blocked corner; the open list is a binary heap of jump
+// points (see Search). One finder serves many searches; its scratch arrays are
 // sized to the largest grid seen and reused, so a search allocates only its result.
 #include <cstdint>
 #include <string>

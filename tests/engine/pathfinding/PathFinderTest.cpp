@@ -201,11 +201,18 @@ TEST(PathFinder, RescanAfterAnObstacleMovesChangesThePath) {
 TEST(PathFinder, RandomGridsGiveShortestValidPaths) {
     std::mt19937 rng(7);
     PathFinder finder;  // reused across grids of different sizes
-    for (int round = 0; round < 30; ++round) {
-        const int w = 5 + int(rng() % 20), h = 3 + int(rng() % 10);
+    const int blockedPercent[] = {0, 10, 25, 40};
+    for (int round = 0; round < 80; ++round) {
+        const int w = 5 + int(rng() % 26), h = 3 + int(rng() % 13);
         GridGraph grid({{0, 0}, w, h, 0.5f});
-        for (int i = 0; i < w * h / 4; ++i) grid.SetWalkable({int(rng() % w), int(rng() % h)}, false);
-        for (int pair = 0; pair < 5; ++pair) {
+        for (int i = 0; i < w * h * blockedPercent[round % 4] / 100; ++i) {
+            // Single nodes and short bars, so there are corners and corridors.
+            const Cell c{int(rng() % w), int(rng() % h)};
+            const int length = 1 + int(rng() % 4);
+            const bool across = rng() % 2;
+            for (int k = 0; k < length; ++k) grid.SetWalkable({c.x + (across ? k : 0), c.y + (across ? 0 : k)}, false);
+        }
+        for (int pair = 0; pair < 6; ++pair) {
             const Cell a{int(rng() % w), int(rng() % h)}, b{int(rng() % w), int(rng() % h)};
             if (!grid.IsWalkable(a) || !grid.IsWalkable(b)) continue;
             SCOPED_TRACE(testing::Message() << "round " << round << " from (" << a.x << ", " << a.y << ") to ("
@@ -214,6 +221,7 @@ TEST(PathFinder, RandomGridsGiveShortestValidPaths) {
             const int64_t best = pathtest::ReferenceCost(grid, a, b);
             ASSERT_EQ(path.error, best < 0) << path.errorMessage;
             if (!path.error) {
+                EXPECT_EQ(grid.CellAt(path.points.back().xy()), b);
                 EXPECT_EQ(CheckedCost(grid, path), best);
             }
         }
