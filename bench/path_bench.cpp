@@ -33,8 +33,10 @@ GridGraph MakeRoom(std::mt19937& rng) {
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int i = 0; i < 24; ++i) {
         const int x = pick(0, kWidth - 1), length = pick(kHeight / 4, kHeight / 2);
-        if (i % 2) block(x, kHeight - length, x + 1, kHeight - 1);
-        else block(x, 0, x + 1, length - 1);
+        if (i % 2)
+            block(x, kHeight - length, x + 1, kHeight - 1);
+        else
+            block(x, 0, x + 1, length - 1);
     }
     for (int i = 0; i < 12; ++i) {
         const int y = pick(10, kHeight - 11), x = pick(0, kWidth - 1);
@@ -51,14 +53,17 @@ GridGraph MakeRoom(std::mt19937& rng) {
 class Dijkstra {
 public:
     explicit Dijkstra(const GridGraph& grid)
-        : grid_(grid), cost_(size_t(grid.CellCount())), parent_(size_t(grid.CellCount())),
+        : grid_(grid),
+          cost_(size_t(grid.CellCount())),
+          parent_(size_t(grid.CellCount())),
           mark_(size_t(grid.CellCount()), 0) {}
 
     // Returns the path's cost, or -1; fills `points` with node centres, start first.
     int64_t Find(Cell from, Cell to, std::vector<eng::Vec3>& points) {
         ++search_;
         const uint32_t seen = search_ * 2, closed = seen + 1;
-        const int start = grid_.IndexOf(from), goal = grid_.IndexOf(to), w = grid_.Width(), h = grid_.Height();
+        const int start = grid_.IndexOf(from), goal = grid_.IndexOf(to), w = grid_.Width(),
+                  h = grid_.Height();
         open_.clear();
         auto relax = [&](int n, int64_t c, int p) {
             if (mark_[n] == closed || (mark_[n] == seen && cost_[n] <= c)) return;
@@ -145,7 +150,8 @@ int main() {
     while (int(pairs.size()) < kRequests) {
         const int a = cellPick(rng), b = cellPick(rng);
         if (!grid.IsWalkable(a) || !grid.IsWalkable(b)) continue;
-        if (dijkstra.Find(grid.CellOf(a), grid.CellOf(b), scratch) >= 0) pairs.emplace_back(grid.CellOf(a), grid.CellOf(b));
+        if (dijkstra.Find(grid.CellOf(a), grid.CellOf(b), scratch) >= 0)
+            pairs.emplace_back(grid.CellOf(a), grid.CellOf(b));
     }
 
     std::vector<int64_t> ourCost(kRequests), theirCost(kRequests);
@@ -155,9 +161,9 @@ int main() {
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kRequests; ++i) {
             const auto [a, b] = pairs[size_t(i)];
-            requests.Request(eng::Vec3(grid.CellCentre(a)), eng::Vec3(grid.CellCentre(b)), [&, i](eng::Path path) {
-                ourCost[size_t(i)] = path.error ? -1 : CostOf(grid, path.points);
-            });
+            requests.Request(
+                eng::Vec3(grid.CellCentre(a)), eng::Vec3(grid.CellCentre(b)),
+                [&, i](eng::Path path) { ourCost[size_t(i)] = path.error ? -1 : CostOf(grid, path.points); });
         }
         requests.Process();
         ourMs = std::min(ourMs, MsSince(start));

@@ -17,15 +17,17 @@ uint64_t NextRevision() {
 
 void Validate(const GridShape& shape) {
     if (shape.width < 1 || shape.height < 1)
-        throw std::invalid_argument("grid needs at least one node, got " + std::to_string(shape.width) + " x " +
-                                    std::to_string(shape.height));
+        throw std::invalid_argument("grid needs at least one node, got " + std::to_string(shape.width) +
+                                    " x " + std::to_string(shape.height));
     if (!(shape.nodeSize > 0) || !std::isfinite(shape.nodeSize))
-        throw std::invalid_argument("grid node size must be a positive number, got " + std::to_string(shape.nodeSize));
+        throw std::invalid_argument("grid node size must be a positive number, got " +
+                                    std::to_string(shape.nodeSize));
     if (!std::isfinite(shape.centre.x) || !std::isfinite(shape.centre.y))
         throw std::invalid_argument("grid centre must be a finite position");
     if (static_cast<int64_t>(shape.width) * shape.height > GridGraph::kMaxCells)
-        throw std::invalid_argument("grid of " + std::to_string(shape.width) + " x " + std::to_string(shape.height) +
-                                    " nodes is larger than " + std::to_string(GridGraph::kMaxCells));
+        throw std::invalid_argument("grid of " + std::to_string(shape.width) + " x " +
+                                    std::to_string(shape.height) + " nodes is larger than " +
+                                    std::to_string(GridGraph::kMaxCells));
 }
 
 // Points farther out than this many nodes are pinned to it, so the cast to int
@@ -40,7 +42,9 @@ int AxisCell(double local, double nodeSize, int count) {
 
 }  // namespace
 
-GridGraph::GridGraph(const GridShape& shape) { SetShape(shape); }
+GridGraph::GridGraph(const GridShape& shape) {
+    SetShape(shape);
+}
 
 void GridGraph::SetShape(const GridShape& shape) {
     Validate(shape);
@@ -69,7 +73,9 @@ Cell GridGraph::CellAt(Vec2 world) const {
             AxisCell(double(world.y) - origin.y, shape_.nodeSize, shape_.height)};
 }
 
-bool GridGraph::Contains(Vec2 world) const { return Contains(CellAt(world)); }
+bool GridGraph::Contains(Vec2 world) const {
+    return Contains(CellAt(world));
+}
 
 Vec2 GridGraph::CellCentre(Cell cell) const {
     const Vec2 origin = Origin();
@@ -84,7 +90,9 @@ void GridGraph::SetWalkable(Cell cell, bool walkable) {
     Touch();
 }
 
-void GridGraph::Touch() { revision_ = NextRevision(); }
+void GridGraph::Touch() {
+    revision_ = NextRevision();
+}
 
 // Walks square rings of nodes outwards from the node under `world`. Every node
 // on ring r is at least (r - 0.5) nodes from the point, so once that bound
@@ -94,7 +102,8 @@ std::optional<Cell> GridGraph::NearestCell(Vec2 world, const std::function<bool(
     const Cell g = CellAt(world);
     const int64_t w = shape_.width, h = shape_.height;
     // The first ring that can touch the grid.
-    const int64_t firstRing = std::max<int64_t>({0, -int64_t(g.x), g.x - (w - 1), -int64_t(g.y), g.y - (h - 1)});
+    const int64_t firstRing =
+        std::max<int64_t>({0, -int64_t(g.x), g.x - (w - 1), -int64_t(g.y), g.y - (h - 1)});
 
     std::optional<Cell> best;
     double bestDistSq = std::numeric_limits<double>::infinity();
@@ -114,7 +123,9 @@ std::optional<Cell> GridGraph::NearestCell(Vec2 world, const std::function<bool(
         const double bound = std::max(0.0, (double(r) - 0.5) * shape_.nodeSize);
         if (best && bound * bound >= bestDistSq) break;
         // Rings before r already covered the whole grid.
-        if (r > firstRing && g.x - r + 1 <= 0 && g.x + r - 1 >= w - 1 && g.y - r + 1 <= 0 && g.y + r - 1 >= h - 1) break;
+        if (r > firstRing && g.x - r + 1 <= 0 && g.x + r - 1 >= w - 1 && g.y - r + 1 <= 0 &&
+            g.y + r - 1 >= h - 1)
+            break;
         if (r == 0) {
             consider(g.x, g.y);
             continue;

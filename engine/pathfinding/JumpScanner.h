@@ -13,11 +13,14 @@ struct Step {
     int dx = 0, dy = 0;
 };
 
-inline int Sign(int v) { return (v > 0) - (v < 0); }
+inline int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 class JumpScanner {
 public:
-    JumpScanner(const GridGraph& grid, Cell goal) : grid_(grid), goal_(goal), width_(grid.Width()), height_(grid.Height()) {}
+    JumpScanner(const GridGraph& grid, Cell goal)
+        : grid_(grid), goal_(goal), width_(grid.Width()), height_(grid.Height()) {}
 
     Cell Goal() const { return goal_; }
 
@@ -58,7 +61,8 @@ private:
         return x >= 0 && y >= 0 && x < width_ && y < height_ && grid_.IsWalkable(y * width_ + x);
     }
     bool CanStep(Cell c, Step d) const {
-        return Free(c.x + d.dx, c.y + d.dy) && (!(d.dx && d.dy) || (Free(c.x + d.dx, c.y) && Free(c.x, c.y + d.dy)));
+        return Free(c.x + d.dx, c.y + d.dy) &&
+               (!(d.dx && d.dy) || (Free(c.x + d.dx, c.y) && Free(c.x, c.y + d.dy)));
     }
     // Moving straight along d into `at`: the side node at + q can only be
     // reached cheaply through `at` when the node behind it is blocked.

@@ -16,7 +16,9 @@ int64_t Octile(Cell a, Cell b) {
     return diagonal * PathFinder::kDiagonalCost + (dx + dy - 2 * diagonal) * PathFinder::kStraightCost;
 }
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Heap order: lowest f first; on equal f the node nearer the goal, which walks
 // straight along one of the many equally short routes instead of widening
@@ -50,13 +52,17 @@ Path PathFinder::FindPath(const GridGraph& grid, Vec3 from, Vec3 to) {
 
     Cell goal = grid.CellAt(to.xy());
     if (grid.IsWalkable(goal)) {
-        if (regions_.RegionOf(grid.IndexOf(goal)) != region) return Failure("goal cannot be reached from the start");
+        if (regions_.RegionOf(grid.IndexOf(goal)) != region)
+            return Failure("goal cannot be reached from the start");
     } else {
         // Never empty: it holds the start.
         goal = *grid.NearestCell(to.xy(), [this, region](int i) { return regions_.RegionOf(i) == region; });
     }
 
-    Search(grid, grid.IndexOf(start), grid.IndexOf(goal));
+    // The regions say a path exists; a miss here would be a fault in the
+    // search, reported rather than followed through stale parents.
+    if (!Search(grid, grid.IndexOf(start), grid.IndexOf(goal)))
+        return Failure("search missed a reachable goal");
 
     Path path;
     path.points.reserve(trail_.size() + 1);
@@ -94,7 +100,7 @@ void PathFinder::PrepareScratch(int cellCount) {
 // floors. (Queueing all eight neighbours took half the time of a plain
 // uniform-cost search on a room with walls, because of the heap traffic;
 // jumping takes about a fifteenth.)
-void PathFinder::Search(const GridGraph& grid, int start, int goal) {
+bool PathFinder::Search(const GridGraph& grid, int start, int goal) {
     PrepareScratch(grid.CellCount());
     const uint32_t seen = search_ * 2, closed = seen + 1;
     const JumpScanner scan(grid, grid.CellOf(goal));
@@ -120,16 +126,24 @@ void PathFinder::Search(const GridGraph& grid, int start, int goal) {
         // later entries for it are stale.
         if (mark_[i] == closed) continue;
         mark_[i] = closed;
-        if (i == goal) break;
+        if (i == goal) {
+            Trace(grid, goal);
+            return true;
+        }
 
         const Cell here = grid.CellOf(i);
         const int64_t g = cost_[i];
-        scan.ForEachDirection(here, parent_[i] < 0 ? std::optional<Cell>() : grid.CellOf(parent_[i]), [&](Step d) {
-            if (const auto next = scan.Jump(here, d)) relax(*next, g + Octile(here, *next), i);
-        });
+        scan.ForEachDirection(here, parent_[i] < 0 ? std::optional<Cell>() : grid.CellOf(parent_[i]),
+                              [&](Step d) {
+                                  if (const auto next = scan.Jump(here, d))
+                                      relax(*next, g + Octile(here, *next), i);
+                              });
     }
+    return false;
+}
 
-    // Parents are jump points; fill in the straight or diagonal runs between them.
+// Parents are jump points; fills in the straight or diagonal runs between them.
+void PathFinder::Trace(const GridGraph& grid, int goal) {
     for (int i = goal; i != -1; i = parent_[i]) {
         if (parent_[i] < 0) {
             trail_.push_back(i);

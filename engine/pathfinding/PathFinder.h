@@ -32,17 +32,18 @@ private:
         int64_t h;
         int32_t index;
     };
-    // Fills trail_ with the nodes from goal back to start; the goal must be reachable.
-    void Search(const GridGraph& grid, int start, int goal);
+    // True when the goal was reached; then trail_ holds the nodes from goal back to start.
+    bool Search(const GridGraph& grid, int start, int goal);
+    void Trace(const GridGraph& grid, int goal);
     void PrepareScratch(int cellCount);
     static Path Failure(std::string message);
 
     GridRegions regions_;
-    std::vector<int64_t> cost_;     // best known cost from the start
-    std::vector<int32_t> parent_;   // node we came from
-    std::vector<uint32_t> mark_;    // 2*search: seen in this search, 2*search+1: closed
-    std::vector<OpenNode> open_;    // binary heap, stale entries skipped when popped
-    std::vector<int32_t> trail_;    // node indices of the result, goal first
+    std::vector<int64_t> cost_;    // best known cost from the start
+    std::vector<int32_t> parent_;  // jump point we came from
+    std::vector<uint32_t> mark_;   // 2*search: seen in this search, 2*search+1: closed
+    std::vector<OpenNode> open_;   // binary heap, stale entries skipped when popped
+    std::vector<int32_t> trail_;   // node indices of the result, goal first
     uint32_t search_ = 0;
 };
 

@@ -13,9 +13,15 @@
 #include "engine/pathfinding/PathFinder.h"
 
 namespace eng {
-inline void PrintTo(const Cell& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
-inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ")";
+}
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const Vec3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 }  // namespace eng
 
 namespace pathtest {
@@ -30,7 +36,9 @@ inline eng::GridGraph TextGrid(const std::vector<std::string>& rows) {
     return grid;
 }
 
-inline eng::Vec3 At(int x, int y) { return {x + 0.5f, y + 0.5f, 0}; }
+inline eng::Vec3 At(int x, int y) {
+    return {x + 0.5f, y + 0.5f, 0};
+}
 
 inline std::vector<eng::Cell> CellsOf(const eng::GridGraph& grid, const eng::Path& path) {
     std::vector<eng::Cell> cells;
@@ -46,7 +54,8 @@ inline int64_t CheckedCost(const eng::GridGraph& grid, const eng::Path& path) {
     for (size_t i = 1; i < cells.size(); ++i) {
         const eng::Cell a = cells[i - 1], b = cells[i];
         const int dx = b.x - a.x, dy = b.y - a.y;
-        EXPECT_TRUE(std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx || dy)) << "step " << i << " is not to a neighbour";
+        EXPECT_TRUE(std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx || dy))
+            << "step " << i << " is not to a neighbour";
         EXPECT_TRUE(grid.IsWalkable(b)) << "step " << i << " enters a blocked node";
         if (dx && dy) {
             EXPECT_TRUE(grid.IsWalkable({a.x + dx, a.y}) && grid.IsWalkable({a.x, a.y + dy}))
@@ -75,9 +84,10 @@ inline int64_t ReferenceCost(const eng::GridGraph& grid, eng::Cell from, eng::Ce
                     for (int dx = -1; dx <= 1; ++dx) {
                         const eng::Cell n{x + dx, y + dy};
                         if ((!dx && !dy) || !grid.IsWalkable(n)) continue;
-                        if (dx && dy && !(grid.IsWalkable({x + dx, y}) && grid.IsWalkable({x, y + dy}))) continue;
-                        const int64_t c =
-                            here + (dx && dy ? eng::PathFinder::kDiagonalCost : eng::PathFinder::kStraightCost);
+                        if (dx && dy && !(grid.IsWalkable({x + dx, y}) && grid.IsWalkable({x, y + dy})))
+                            continue;
+                        const int64_t c = here + (dx && dy ? eng::PathFinder::kDiagonalCost
+                                                           : eng::PathFinder::kStraightCost);
                         if (c < best[grid.IndexOf(n)]) {
                             best[grid.IndexOf(n)] = c;
                             changed = true;

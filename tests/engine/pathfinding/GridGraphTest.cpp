@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/pathfinding/GridGraph.h"
 #include "GridFixtures.h"
+#include "engine/pathfinding/GridGraph.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ TEST(GridGraph, WorldPointsMapToTheirNodes) {
         bool inside;
     };
     const Case cases[] = {
-        {{8.0f, -3.0f}, {0, 0}, true},     // lowest corner
+        {{8.0f, -3.0f}, {0, 0}, true},  // lowest corner
         {{8.26f, -2.74f}, {0, 0}, true},
-        {{8.5f, -2.5f}, {1, 1}, true},     // a node's low edge belongs to it
-        {{12.0f, -1.0f}, {7, 3}, true},    // the far edges are still inside
+        {{8.5f, -2.5f}, {1, 1}, true},   // a node's low edge belongs to it
+        {{12.0f, -1.0f}, {7, 3}, true},  // the far edges are still inside
         {{11.9f, -2.1f}, {7, 1}, true},
         {{7.99f, -2.0f}, {-1, 2}, false},
         {{12.01f, -2.0f}, {8, 2}, false},
@@ -78,12 +78,8 @@ TEST(GridGraph, InvalidShapeIsRejectedAndTheOldOneKept) {
     GridGraph grid(kRoom);
     grid.SetWalkable({1, 1}, false);
     const GridShape bad[] = {
-        {{0, 0}, 0, 4, 1.0f},
-        {{0, 0}, 4, -1, 1.0f},
-        {{0, 0}, 4, 4, 0.0f},
-        {{0, 0}, 4, 4, NAN},
-        {{NAN, 0}, 4, 4, 1.0f},
-        {{0, 0}, 1 << 16, 1 << 16, 1.0f},
+        {{0, 0}, 0, 4, 1.0f}, {{0, 0}, 4, -1, 1.0f},  {{0, 0}, 4, 4, 0.0f},
+        {{0, 0}, 4, 4, NAN},  {{NAN, 0}, 4, 4, 1.0f}, {{0, 0}, 1 << 16, 1 << 16, 1.0f},
     };
     for (const GridShape& shape : bad) {
         EXPECT_THROW(grid.SetShape(shape), std::invalid_argument);

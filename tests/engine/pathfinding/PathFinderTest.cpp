@@ -210,13 +210,14 @@ TEST(PathFinder, RandomGridsGiveShortestValidPaths) {
             const Cell c{int(rng() % w), int(rng() % h)};
             const int length = 1 + int(rng() % 4);
             const bool across = rng() % 2;
-            for (int k = 0; k < length; ++k) grid.SetWalkable({c.x + (across ? k : 0), c.y + (across ? 0 : k)}, false);
+            for (int k = 0; k < length; ++k)
+                grid.SetWalkable({c.x + (across ? k : 0), c.y + (across ? 0 : k)}, false);
         }
         for (int pair = 0; pair < 6; ++pair) {
             const Cell a{int(rng() % w), int(rng() % h)}, b{int(rng() % w), int(rng() % h)};
             if (!grid.IsWalkable(a) || !grid.IsWalkable(b)) continue;
-            SCOPED_TRACE(testing::Message() << "round " << round << " from (" << a.x << ", " << a.y << ") to ("
-                                            << b.x << ", " << b.y << ")");
+            SCOPED_TRACE(testing::Message() << "round " << round << " from (" << a.x << ", " << a.y
+                                            << ") to (" << b.x << ", " << b.y << ")");
             const Path path = finder.FindPath(grid, Vec3(grid.CellCentre(a)), Vec3(grid.CellCentre(b)));
             const int64_t best = pathtest::ReferenceCost(grid, a, b);
             ASSERT_EQ(path.error, best < 0) << path.errorMessage;
