@@ -17,7 +17,7 @@
 
 namespace {
 
-using eng::Cell;
+using eng::GridCell;
 using eng::GridGraph;
 
 constexpr int kWidth = 400, kHeight = 80, kRequests = 1000, kRepeats = 3;
@@ -59,7 +59,7 @@ public:
           mark_(size_t(grid.CellCount()), 0) {}
 
     // Returns the path's cost, or -1; fills `points` with node centres, start first.
-    int64_t Find(Cell from, Cell to, std::vector<eng::Vec3>& points) {
+    int64_t Find(GridCell from, GridCell to, std::vector<eng::Vec3>& points) {
         ++search_;
         const uint32_t seen = search_ * 2, closed = seen + 1;
         const int start = grid_.IndexOf(from), goal = grid_.IndexOf(to), w = grid_.Width(),
@@ -117,7 +117,7 @@ private:
 int64_t CostOf(const GridGraph& grid, const std::vector<eng::Vec3>& points) {
     int64_t cost = 0;
     for (size_t i = 1; i < points.size(); ++i) {
-        const Cell a = grid.CellAt(points[i - 1].xy()), b = grid.CellAt(points[i].xy());
+        const GridCell a = grid.CellAt(points[i - 1].xy()), b = grid.CellAt(points[i].xy());
         cost += (a.x != b.x && a.y != b.y) ? eng::PathFinder::kDiagonalCost : eng::PathFinder::kStraightCost;
     }
     return cost;
@@ -145,7 +145,7 @@ int main() {
     // real work (ours answers a cut-off goal at once, which would flatter it).
     Dijkstra dijkstra(grid);
     std::vector<eng::Vec3> scratch;
-    std::vector<std::pair<Cell, Cell>> pairs;
+    std::vector<std::pair<GridCell, GridCell>> pairs;
     std::uniform_int_distribution<int> cellPick(0, grid.CellCount() - 1);
     while (int(pairs.size()) < kRequests) {
         const int a = cellPick(rng), b = cellPick(rng);

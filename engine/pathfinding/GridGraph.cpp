@@ -66,7 +66,7 @@ Vec2 GridGraph::Origin() const {
             shape_.centre.y - shape_.height * shape_.nodeSize * 0.5f};
 }
 
-Cell GridGraph::CellAt(Vec2 world) const {
+GridCell GridGraph::CellAt(Vec2 world) const {
     if (!std::isfinite(world.x) || !std::isfinite(world.y)) return {-1, -1};
     const Vec2 origin = Origin();
     return {AxisCell(double(world.x) - origin.x, shape_.nodeSize, shape_.width),
@@ -77,12 +77,12 @@ bool GridGraph::Contains(Vec2 world) const {
     return Contains(CellAt(world));
 }
 
-Vec2 GridGraph::CellCentre(Cell cell) const {
+Vec2 GridGraph::CellCentre(GridCell cell) const {
     const Vec2 origin = Origin();
     return {origin.x + (cell.x + 0.5f) * shape_.nodeSize, origin.y + (cell.y + 0.5f) * shape_.nodeSize};
 }
 
-void GridGraph::SetWalkable(Cell cell, bool walkable) {
+void GridGraph::SetWalkable(GridCell cell, bool walkable) {
     if (!Contains(cell)) return;
     uint8_t& flag = walkable_[IndexOf(cell)];
     if (flag == (walkable ? 1 : 0)) return;
@@ -97,18 +97,19 @@ void GridGraph::Touch() {
 // Walks square rings of nodes outwards from the node under `world`. Every node
 // on ring r is at least (r - 0.5) nodes from the point, so once that bound
 // passes the best distance found, no later ring can do better.
-std::optional<Cell> GridGraph::NearestCell(Vec2 world, const std::function<bool(int index)>& accept) const {
+std::optional<GridCell> GridGraph::NearestCell(Vec2 world,
+                                               const std::function<bool(int index)>& accept) const {
     if (!std::isfinite(world.x) || !std::isfinite(world.y)) return std::nullopt;
-    const Cell g = CellAt(world);
+    const GridCell g = CellAt(world);
     const int64_t w = shape_.width, h = shape_.height;
     // The first ring that can touch the grid.
     const int64_t firstRing =
         std::max<int64_t>({0, -int64_t(g.x), g.x - (w - 1), -int64_t(g.y), g.y - (h - 1)});
 
-    std::optional<Cell> best;
+    std::optional<GridCell> best;
     double bestDistSq = std::numeric_limits<double>::infinity();
     auto consider = [&](int64_t x, int64_t y) {
-        const Cell cell{int(x), int(y)};
+        const GridCell cell{int(x), int(y)};
         if (!accept(IndexOf(cell))) return;
         const Vec2 c = CellCentre(cell);
         const double dx = double(c.x) - world.x, dy = double(c.y) - world.y;

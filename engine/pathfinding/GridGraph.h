@@ -20,9 +20,9 @@ struct GridShape {
 };
 
 // A node's column and row; (0, 0) is the node at the rectangle's lowest x and y.
-struct Cell {
+struct GridCell {
     int x = 0, y = 0;
-    bool operator==(const Cell&) const = default;
+    bool operator==(const GridCell&) const = default;
 };
 
 class GridGraph {
@@ -47,19 +47,19 @@ public:
 
     // The node whose square holds `world`; it may lie outside the grid (check
     // Contains). A point on the rectangle's far edges belongs to the last node.
-    Cell CellAt(Vec2 world) const;
-    bool Contains(Cell cell) const {
+    GridCell CellAt(Vec2 world) const;
+    bool Contains(GridCell cell) const {
         return cell.x >= 0 && cell.y >= 0 && cell.x < shape_.width && cell.y < shape_.height;
     }
     bool Contains(Vec2 world) const;
-    Vec2 CellCentre(Cell cell) const;
+    Vec2 CellCentre(GridCell cell) const;
 
-    int IndexOf(Cell cell) const { return cell.y * shape_.width + cell.x; }
-    Cell CellOf(int index) const { return {index % shape_.width, index / shape_.width}; }
+    int IndexOf(GridCell cell) const { return cell.y * shape_.width + cell.x; }
+    GridCell CellOf(int index) const { return {index % shape_.width, index / shape_.width}; }
 
-    bool IsWalkable(Cell cell) const { return Contains(cell) && walkable_[IndexOf(cell)] != 0; }
+    bool IsWalkable(GridCell cell) const { return Contains(cell) && walkable_[IndexOf(cell)] != 0; }
     bool IsWalkable(int index) const { return walkable_[index] != 0; }
-    void SetWalkable(Cell cell, bool walkable);
+    void SetWalkable(GridCell cell, bool walkable);
 
     // Changes whenever the shape or any flag changes; unique across all grids,
     // so data derived from a grid can tell whether it is stale.
@@ -68,7 +68,7 @@ public:
     // The node nearest to `world` (by distance to its centre) among those that
     // `accept` takes (called with node indices), or none if it takes none. Works
     // for points outside the grid too.
-    std::optional<Cell> NearestCell(Vec2 world, const std::function<bool(int index)>& accept) const;
+    std::optional<GridCell> NearestCell(Vec2 world, const std::function<bool(int index)>& accept) const;
 
     static constexpr int kMaxCells = 1 << 24;
 

@@ -2,8 +2,8 @@
 
 namespace eng {
 
-std::optional<Cell> JumpScanner::JumpStraight(Cell c, Step d) const {
-    const Step left{d.dx ? 0 : -1, d.dy ? 0 : -1}, right{-left.dx, -left.dy};
+std::optional<GridCell> JumpScanner::JumpStraight(GridCell c, GridStep d) const {
+    const GridStep left{d.dx ? 0 : -1, d.dy ? 0 : -1}, right{-left.dx, -left.dy};
     while (CanStep(c, d)) {
         c = {c.x + d.dx, c.y + d.dy};
         if (c == goal_ || IsForced(c, d, left) || IsForced(c, d, right)) return c;
@@ -11,7 +11,7 @@ std::optional<Cell> JumpScanner::JumpStraight(Cell c, Step d) const {
     return std::nullopt;
 }
 
-std::optional<Cell> JumpScanner::Jump(Cell c, Step d) const {
+std::optional<GridCell> JumpScanner::Jump(GridCell c, GridStep d) const {
     if (!(d.dx && d.dy)) return JumpStraight(c, d);
     while (CanStep(c, d)) {
         c = {c.x + d.dx, c.y + d.dy};

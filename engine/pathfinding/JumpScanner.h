@@ -9,44 +9,45 @@
 namespace eng {
 
 // One step: dx and dy are each -1, 0 or 1, not both 0.
-struct Step {
+struct GridStep {
     int dx = 0, dy = 0;
-};
+    // The step that heads from `from` along the straight or diagonal line to `to`.
+    static GridStep Toward(GridCell from, GridCell to) { return {Sign(to.x - from.x), Sign(to.y - from.y)}; }
 
-inline int Sign(int v) {
-    return (v > 0) - (v < 0);
-}
+private:
+    static int Sign(int v) { return (v > 0) - (v < 0); }
+};
 
 class JumpScanner {
 public:
-    JumpScanner(const GridGraph& grid, Cell goal)
+    JumpScanner(const GridGraph& grid, GridCell goal)
         : grid_(grid), goal_(goal), width_(grid.Width()), height_(grid.Height()) {}
 
-    Cell Goal() const { return goal_; }
+    GridCell Goal() const { return goal_; }
 
     // The directions worth searching from `at`, reached from `parent` (none at
     // the start: all eight). Straight on, plus turns an obstacle forces.
     template <typename Visit>
-    void ForEachDirection(Cell at, std::optional<Cell> parent, Visit visit) const {
+    void ForEachDirection(GridCell at, std::optional<GridCell> parent, Visit visit) const {
         if (!parent) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (dx || dy) visit(Step{dx, dy});
+                    if (dx || dy) visit(GridStep{dx, dy});
             return;
         }
-        const Step d{Sign(at.x - parent->x), Sign(at.y - parent->y)};
+        const GridStep d = GridStep::Toward(*parent, at);
         if (d.dx && d.dy) {
-            visit(Step{d.dx, 0});
-            visit(Step{0, d.dy});
+            visit(GridStep{d.dx, 0});
+            visit(GridStep{0, d.dy});
             visit(d);
             return;
         }
         visit(d);
         for (int side : {-1, 1}) {
-            const Step q{d.dx ? 0 : side, d.dy ? 0 : side};
+            const GridStep q{d.dx ? 0 : side, d.dy ? 0 : side};
             if (IsForced(at, d, q)) {
                 visit(q);
-                visit(Step{d.dx + q.dx, d.dy + q.dy});
+                visit(GridStep{d.dx + q.dx, d.dy + q.dy});
             }
         }
     }
@@ -54,25 +55,25 @@ public:
     // The first node from `from` along `d` worth queueing: the goal, or (for a
     // straight run) one with a forced turn, or (for a diagonal run) one from
     // which a straight run finds such a node. None when the run hits a wall.
-    std::optional<Cell> Jump(Cell from, Step d) const;
+    std::optional<GridCell> Jump(GridCell from, GridStep d) const;
 
 private:
     bool Free(int x, int y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_ && grid_.IsWalkable(y * width_ + x);
     }
-    bool CanStep(Cell c, Step d) const {
+    bool CanStep(GridCell c, GridStep d) const {
         return Free(c.x + d.dx, c.y + d.dy) &&
                (!(d.dx && d.dy) || (Free(c.x + d.dx, c.y) && Free(c.x, c.y + d.dy)));
     }
     // Moving straight along d into `at`: the side node at + q can only be
     // reached cheaply through `at` when the node behind it is blocked.
-    bool IsForced(Cell at, Step d, Step q) const {
+    bool IsForced(GridCell at, GridStep d, GridStep q) const {
         return Free(at.x + q.dx, at.y + q.dy) && !Free(at.x + q.dx - d.dx, at.y + q.dy - d.dy);
     }
-    std::optional<Cell> JumpStraight(Cell from, Step d) const;
+    std::optional<GridCell> JumpStraight(GridCell from, GridStep d) const;
 
     const GridGraph& grid_;
-    Cell goal_;
+    GridCell goal_;
     int width_, height_;
 };
 

@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-int64_t Octile(Cell a, Cell b) {
+int64_t Octile(GridCell a, GridCell b) {
     const int64_t dx = std::abs(a.x - b.x), dy = std::abs(a.y - b.y);
     const int64_t diagonal = std::min(dx, dy);
     return diagonal * PathFinder::kDiagonalCost + (dx + dy - 2 * diagonal) * PathFinder::kStraightCost;
@@ -41,7 +41,7 @@ Path PathFinder::FindPath(const GridGraph& grid, Vec3 from, Vec3 to) {
 
     // A walker may stand on the edge of an obstacle (set down or pushed there);
     // it starts from the nearest walkable node rather than being stuck.
-    Cell start = grid.CellAt(from.xy());
+    GridCell start = grid.CellAt(from.xy());
     const bool movedOffObstacle = !grid.IsWalkable(start);
     if (movedOffObstacle) {
         const auto nearest = grid.NearestCell(from.xy(), [&grid](int i) { return grid.IsWalkable(i); });
@@ -50,7 +50,7 @@ Path PathFinder::FindPath(const GridGraph& grid, Vec3 from, Vec3 to) {
     }
     const int32_t region = regions_.RegionOf(grid.IndexOf(start));
 
-    Cell goal = grid.CellAt(to.xy());
+    GridCell goal = grid.CellAt(to.xy());
     if (grid.IsWalkable(goal)) {
         if (regions_.RegionOf(grid.IndexOf(goal)) != region)
             return Failure("goal cannot be reached from the start");
@@ -105,7 +105,7 @@ bool PathFinder::Search(const GridGraph& grid, int start, int goal) {
     const uint32_t seen = search_ * 2, closed = seen + 1;
     const JumpScanner scan(grid, grid.CellOf(goal));
 
-    auto relax = [&](Cell cell, int64_t cost, int from) {
+    auto relax = [&](GridCell cell, int64_t cost, int from) {
         const int index = grid.IndexOf(cell);
         if (mark_[index] == closed) return;
         if (mark_[index] == seen && cost_[index] <= cost) return;
@@ -131,10 +131,10 @@ bool PathFinder::Search(const GridGraph& grid, int start, int goal) {
             return true;
         }
 
-        const Cell here = grid.CellOf(i);
+        const GridCell here = grid.CellOf(i);
         const int64_t g = cost_[i];
-        scan.ForEachDirection(here, parent_[i] < 0 ? std::optional<Cell>() : grid.CellOf(parent_[i]),
-                              [&](Step d) {
+        scan.ForEachDirection(here, parent_[i] < 0 ? std::optional<GridCell>() : grid.CellOf(parent_[i]),
+                              [&](GridStep d) {
                                   if (const auto next = scan.Jump(here, d))
                                       relax(*next, g + Octile(here, *next), i);
                               });
@@ -149,9 +149,10 @@ void PathFinder::Trace(const GridGraph& grid, int goal) {
             trail_.push_back(i);
             break;
         }
-        const Cell to = grid.CellOf(i), from = grid.CellOf(parent_[i]);
-        const Step back{Sign(from.x - to.x), Sign(from.y - to.y)};
-        for (Cell c = to; !(c == from); c = {c.x + back.dx, c.y + back.dy}) trail_.push_back(grid.IndexOf(c));
+        const GridCell to = grid.CellOf(i), from = grid.CellOf(parent_[i]);
+        const GridStep back = GridStep::Toward(to, from);
+        for (GridCell c = to; !(c == from); c = {c.x + back.dx, c.y + back.dy})
+            trail_.push_back(grid.IndexOf(c));
     }
 }
 

@@ -15,7 +15,7 @@ namespace eng {
 
 class PathFinder {
 public:
-    // Step costs in fixed point (straight 1, diagonal about sqrt 2): integer sums
+    // GridStep costs in fixed point (straight 1, diagonal about sqrt 2): integer sums
     // make equal-cost paths compare exactly, which keeps results deterministic.
     static constexpr int64_t kStraightCost = 10000;
     static constexpr int64_t kDiagonalCost = 14142;

@@ -13,7 +13,7 @@
 #include "engine/pathfinding/PathFinder.h"
 
 namespace eng {
-inline void PrintTo(const Cell& c, std::ostream* os) {
+inline void PrintTo(const GridCell& c, std::ostream* os) {
     *os << "(" << c.x << ", " << c.y << ")";
 }
 inline void PrintTo(const Vec2& v, std::ostream* os) {
@@ -40,8 +40,8 @@ inline eng::Vec3 At(int x, int y) {
     return {x + 0.5f, y + 0.5f, 0};
 }
 
-inline std::vector<eng::Cell> CellsOf(const eng::GridGraph& grid, const eng::Path& path) {
-    std::vector<eng::Cell> cells;
+inline std::vector<eng::GridCell> CellsOf(const eng::GridGraph& grid, const eng::Path& path) {
+    std::vector<eng::GridCell> cells;
     for (const eng::Vec3& p : path.points) cells.push_back(grid.CellAt(p.xy()));
     return cells;
 }
@@ -49,10 +49,10 @@ inline std::vector<eng::Cell> CellsOf(const eng::GridGraph& grid, const eng::Pat
 // Checks every step joins neighbours over walkable nodes without cutting a
 // blocked corner, and returns the path's cost in the finder's units.
 inline int64_t CheckedCost(const eng::GridGraph& grid, const eng::Path& path) {
-    const std::vector<eng::Cell> cells = CellsOf(grid, path);
+    const std::vector<eng::GridCell> cells = CellsOf(grid, path);
     int64_t cost = 0;
     for (size_t i = 1; i < cells.size(); ++i) {
-        const eng::Cell a = cells[i - 1], b = cells[i];
+        const eng::GridCell a = cells[i - 1], b = cells[i];
         const int dx = b.x - a.x, dy = b.y - a.y;
         EXPECT_TRUE(std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx || dy))
             << "step " << i << " is not to a neighbour";
@@ -70,7 +70,7 @@ inline int64_t CheckedCost(const eng::GridGraph& grid, const eng::Path& path) {
 
 // The cheapest cost between two walkable nodes by plain relaxation until
 // nothing changes (slow, obviously right), or -1 when there is no path.
-inline int64_t ReferenceCost(const eng::GridGraph& grid, eng::Cell from, eng::Cell to) {
+inline int64_t ReferenceCost(const eng::GridGraph& grid, eng::GridCell from, eng::GridCell to) {
     constexpr int64_t kNone = std::numeric_limits<int64_t>::max();
     std::vector<int64_t> best(size_t(grid.CellCount()), kNone);
     best[grid.IndexOf(from)] = 0;
@@ -82,7 +82,7 @@ inline int64_t ReferenceCost(const eng::GridGraph& grid, eng::Cell from, eng::Ce
                 if (here == kNone) continue;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
-                        const eng::Cell n{x + dx, y + dy};
+                        const eng::GridCell n{x + dx, y + dy};
                         if ((!dx && !dy) || !grid.IsWalkable(n)) continue;
                         if (dx && dy && !(grid.IsWalkable({x + dx, y}) && grid.IsWalkable({x, y + dy})))
                             continue;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using eng::Cell;
+using eng::GridCell;
 using eng::GridGraph;
 using eng::GridShape;
 using eng::Vec2;
@@ -21,7 +21,7 @@ TEST(GridGraph, WorldPointsMapToTheirNodes) {
     const GridGraph grid(kRoom);
     struct Case {
         Vec2 world;
-        Cell cell;
+        GridCell cell;
         bool inside;
     };
     const Case cases[] = {
@@ -43,7 +43,7 @@ TEST(GridGraph, WorldPointsMapToTheirNodes) {
     }
     EXPECT_EQ(grid.CellCentre({0, 0}), Vec2(8.25f, -2.75f));
     EXPECT_EQ(grid.CellCentre({7, 3}), Vec2(11.75f, -1.25f));
-    EXPECT_EQ(grid.CellAt(grid.CellCentre({5, 2})), Cell(5, 2));
+    EXPECT_EQ(grid.CellAt(grid.CellCentre({5, 2})), GridCell(5, 2));
 }
 
 TEST(GridGraph, ScanBlocksWhatTheTestReportsObstructed) {
@@ -56,11 +56,11 @@ TEST(GridGraph, ScanBlocksWhatTheTestReportsObstructed) {
     });
     ASSERT_EQ(halves.size(), 32u);
     EXPECT_EQ(halves.front(), Vec2(0.25f, 0.25f));
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(grid.IsWalkable(Cell{x, 1}), x < 2 || x > 3) << "column " << x;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(grid.IsWalkable(GridCell{x, 1}), x < 2 || x > 3) << "column " << x;
 
     // A rescan replaces the old flags rather than adding to them.
     grid.Scan([](Vec2 centre, Vec2) { return centre.x > 11.5f; });
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(grid.IsWalkable(Cell{x, 1}), x < 7) << "column " << x;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(grid.IsWalkable(GridCell{x, 1}), x < 7) << "column " << x;
 }
 
 TEST(GridGraph, SetShapeMovesTheGridAndClearsObstacles) {
@@ -70,8 +70,8 @@ TEST(GridGraph, SetShapeMovesTheGridAndClearsObstacles) {
     grid.SetShape({{0, 0}, 20, 4, 1.0f});
     EXPECT_NE(grid.Revision(), before);
     EXPECT_EQ(grid.CellCount(), 80);
-    EXPECT_TRUE(grid.IsWalkable(Cell{2, 2}));
-    EXPECT_EQ(grid.CellAt({-9.5f, 1.5f}), Cell(0, 3));
+    EXPECT_TRUE(grid.IsWalkable(GridCell{2, 2}));
+    EXPECT_EQ(grid.CellAt({-9.5f, 1.5f}), GridCell(0, 3));
 }
 
 TEST(GridGraph, InvalidShapeIsRejectedAndTheOldOneKept) {
@@ -84,7 +84,7 @@ TEST(GridGraph, InvalidShapeIsRejectedAndTheOldOneKept) {
     for (const GridShape& shape : bad) {
         EXPECT_THROW(grid.SetShape(shape), std::invalid_argument);
         EXPECT_EQ(grid.Width(), 8);
-        EXPECT_FALSE(grid.IsWalkable(Cell{1, 1}));
+        EXPECT_FALSE(grid.IsWalkable(GridCell{1, 1}));
     }
     EXPECT_THROW(GridGraph({{0, 0}, 0, 0, 1.0f}), std::invalid_argument);
 }
@@ -93,12 +93,12 @@ TEST(GridGraph, NearestCellFindsTheClosestAcceptedNode) {
     GridGraph grid({{5, 5}, 10, 10, 1.0f});
     // Only column 9 and node (0, 0) are accepted.
     auto accept = [&grid](int i) {
-        const Cell c = grid.CellOf(i);
-        return c.x == 9 || c == Cell{0, 0};
+        const GridCell c = grid.CellOf(i);
+        return c.x == 9 || c == GridCell{0, 0};
     };
     struct Case {
         Vec2 world;
-        Cell nearest;
+        GridCell nearest;
     };
     const Case cases[] = {
         {{6.2f, 4.5f}, {9, 4}},    // inside the grid, several rings out

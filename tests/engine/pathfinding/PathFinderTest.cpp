@@ -12,7 +12,7 @@
 
 namespace {
 
-using eng::Cell;
+using eng::GridCell;
 using eng::GridGraph;
 using eng::Path;
 using eng::PathFinder;
@@ -39,8 +39,8 @@ TEST(PathFinder, GoesAroundAWallThroughItsGap) {
     EXPECT_EQ(path.points.front(), from);
     EXPECT_EQ(path.points.back(), At(8, 0) + Vec3(0, 0, 3.0f));
     for (const Vec3& p : path.points) EXPECT_EQ(p.z, 3.0f);
-    const std::vector<Cell> cells = CellsOf(grid, path);
-    EXPECT_NE(std::find(cells.begin(), cells.end(), Cell{4, 5}), cells.end()) << "did not pass the gap";
+    const std::vector<GridCell> cells = CellsOf(grid, path);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), GridCell{4, 5}), cells.end()) << "did not pass the gap";
     EXPECT_EQ(CheckedCost(grid, path), pathtest::ReferenceCost(grid, {1, 0}, {8, 0}));
 }
 
@@ -48,8 +48,8 @@ TEST(PathFinder, NeverCutsABlockedCorner) {
     struct Case {
         const char* name;
         std::vector<std::string> rows;
-        Cell from, to;
-        std::vector<Cell> cells;  // empty: no path
+        GridCell from, to;
+        std::vector<GridCell> cells;  // empty: no path
     };
     const Case cases[] = {
         {"one corner blocked", {"..", "#."}, {1, 0}, {0, 1}, {{1, 0}, {1, 1}, {0, 1}}},
@@ -80,7 +80,7 @@ TEST(PathFinder, UnreachableGoalEndsAtTheNearestReachableNode) {
     struct Case {
         const char* name;
         Vec3 goal;
-        Cell end;
+        GridCell end;
     };
     const Case cases[] = {
         {"inside the wall block, near its bottom", {6.4f, 1.3f, 0}, {6, 0}},
@@ -150,8 +150,8 @@ TEST(PathFinder, StartOnAnObstacleStepsOffToTheNearestWalkableNode) {
     ASSERT_FALSE(path.error) << path.errorMessage;
     ASSERT_GE(path.points.size(), 2u);
     EXPECT_EQ(path.points[0], from);
-    EXPECT_EQ(grid.CellAt(path.points[1].xy()), Cell(4, 1));
-    EXPECT_EQ(grid.CellAt(path.points.back().xy()), Cell(0, 3));
+    EXPECT_EQ(grid.CellAt(path.points[1].xy()), GridCell(4, 1));
+    EXPECT_EQ(grid.CellAt(path.points.back().xy()), GridCell(0, 3));
 }
 
 TEST(PathFinder, GoalInTheStartNodeGivesTheStartAlone) {
@@ -177,14 +177,14 @@ TEST(PathFinder, RescanAfterAnObstacleMovesChangesThePath) {
 
     boxMin = {10, 0}, boxMax = {10, 0};  // off the grid: straight across
     scan();
-    const std::vector<Cell> open = pathCells();
+    const std::vector<GridCell> open = pathCells();
     EXPECT_EQ(open.size(), 10u);
 
     boxMin = {4, 1}, boxMax = {6, 5};  // a wall down from the top, open below y = 1
     scan();
-    const std::vector<Cell> around = pathCells();
+    const std::vector<GridCell> around = pathCells();
     EXPECT_NE(around, open);
-    for (const Cell c : around) EXPECT_TRUE(grid.IsWalkable(c));
+    for (const GridCell c : around) EXPECT_TRUE(grid.IsWalkable(c));
     EXPECT_EQ(around[around.size() / 2].y, 0) << "should pass under the wall";
 
     boxMin = {4, 0}, boxMax = {6, 5};  // now it splits the room
@@ -207,14 +207,14 @@ TEST(PathFinder, RandomGridsGiveShortestValidPaths) {
         GridGraph grid({{0, 0}, w, h, 0.5f});
         for (int i = 0; i < w * h * blockedPercent[round % 4] / 100; ++i) {
             // Single nodes and short bars, so there are corners and corridors.
-            const Cell c{int(rng() % w), int(rng() % h)};
+            const GridCell c{int(rng() % w), int(rng() % h)};
             const int length = 1 + int(rng() % 4);
             const bool across = rng() % 2;
             for (int k = 0; k < length; ++k)
                 grid.SetWalkable({c.x + (across ? k : 0), c.y + (across ? 0 : k)}, false);
         }
         for (int pair = 0; pair < 6; ++pair) {
-            const Cell a{int(rng() % w), int(rng() % h)}, b{int(rng() % w), int(rng() % h)};
+            const GridCell a{int(rng() % w), int(rng() % h)}, b{int(rng() % w), int(rng() % h)};
             if (!grid.IsWalkable(a) || !grid.IsWalkable(b)) continue;
             SCOPED_TRACE(testing::Message() << "round " << round << " from (" << a.x << ", " << a.y
                                             << ") to (" << b.x << ", " << b.y << ")");
