@@ -30,7 +30,7 @@ void Image::Submit(DrawList& list) {
             ImageMesh::Simple(list, world, rect, s, color);
             break;
         case Type::Sliced:
-            if (s && s->hasBorder())
+            if (s && s->hasBorder() && s->w > 0 && s->h > 0)
                 ImageMesh::Sliced(list, world, rect, *s, color);
             else
                 ImageMesh::Simple(list, world, rect, s, color);

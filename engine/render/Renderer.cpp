@@ -173,13 +173,16 @@ void Renderer::SetWindowSize(int width, int height) {
         return;
     }
     if (s.window) {
+        // Same renderer, bigger back buffer: the textures stay.
         SDL_SetWindowSize(s.window, width, height);
-    } else {
-        s.passCount = 0;
-        DestroyDevice();
-        if (!CreateSurfaceRenderer(width, height)) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(s.renderer, &w, &h);
+        Screen::SetSize(w, h);
+        return;
     }
-    AdoptDevice();
+    s.passCount = 0;
+    DestroyDevice();
+    if (CreateSurfaceRenderer(width, height)) AdoptDevice();
 }
 
 void Renderer::ToggleFullscreen() {

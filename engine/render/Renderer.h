@@ -52,7 +52,8 @@ public:
     static void SubmitFrame();
     // Both, then pending screenshots and, with a window, present.
     static void RenderNow();
-    // The last rasterised frame, RGBA.
+    // The frame rasterised last, RGBA. Headless (with a window the back
+    // buffer is gone once presented; screenshots read it before that).
     static bool ReadPixels(PixelBuffer& out);
 
     static const RenderStats& stats();

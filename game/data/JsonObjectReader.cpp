@@ -1,5 +1,7 @@
 #include "game/data/JsonObjectReader.h"
 
+#include "engine/assets/AssetRefText.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -17,33 +19,19 @@ std::string Describe(const json& j) {
     return std::string("an ") + (j.is_array() ? "array" : "object");
 }
 
-constexpr std::array<std::pair<eng::AssetKind, const char*>, 5> kAssetKinds{{
-    {eng::AssetKind::Sprite, "sprite"},
-    {eng::AssetKind::Prefab, "prefab"},
-    {eng::AssetKind::Clip, "clip"},
-    {eng::AssetKind::Skeleton, "skeleton"},
-    {eng::AssetKind::Texture, "texture"},
-}};
-
-const char* KindName(eng::AssetKind kind) {
-    for (auto& [k, name] : kAssetKinds)
-        if (k == kind) return name;
-    return "?";
-}
-
 // Empty on success, else the problem.
 std::string ToAssetRef(const json& j, eng::AssetKind kind, eng::AssetRef& out) {
-    std::string expected = std::string("a ") + KindName(kind) + " reference (\"" + KindName(kind) + ":...\")";
+    const char* kindName = eng::AssetKindName(kind);
+    std::string expected = std::string("a ") + kindName + " reference (\"" + kindName + ":...\")";
     if (!j.is_string()) return "expected " + expected + ", found " + Describe(j);
     const std::string& text = j.get_ref<const std::string&>();
     if (text.empty()) {
         out = {kind, ""};
         return {};
     }
-    std::string prefix = std::string(KindName(kind)) + ":";
-    if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size())
-        return "expected " + expected + ", found \"" + text + "\"";
-    out = {kind, text.substr(prefix.size())};
+    std::optional<eng::AssetRef> ref = eng::ParseAssetRef(text);
+    if (!ref || ref->kind != kind || ref->name.empty()) return "expected " + expected + ", found \"" + text + "\"";
+    out = *ref;
     return {};
 }
 
@@ -155,7 +143,7 @@ void JsonObjectReader::Field(const char* key, std::vector<eng::AssetRef>& v, eng
     if (!j) return;
     if (!j->is_array()) {
         Problem(key,
-                std::string("expected a list of ") + KindName(kind) + " references, found " + Describe(*j));
+                std::string("expected a list of ") + eng::AssetKindName(kind) + " references, found " + Describe(*j));
         return;
     }
     std::vector<eng::AssetRef> refs;

@@ -1,0 +1,235 @@
+#include "engine/app/InputCommands.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/app/NodePoint.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+using Args = std::vector<std::string>;
+using Task = ScriptRunner::Task;
+using Parsed = std::optional<Task>;
+
+std::string g_screenshotDir = ".";
+
+bool Floats(const Args& a, size_t from, size_t count, float* out) {
+    if (a.size() < from + count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!ScriptRunner::ParseFloat(a[from + i], &out[i])) return false;
+    return true;
+}
+
+int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
+
+// A finger going down at `from`, moving in a straight line to `to` over
+// `frames` frames, resting `hold` frames, then lifting.
+Task Stroke(int finger, Vec2 from, Vec2 to, int frames, int hold) {
+    return [=](int f) {
+        if (f == 0) {
+            Input::InjectTouch(finger, TouchPhase::Began, from);
+        } else if (f <= frames) {
+            float t = static_cast<float>(f) / static_cast<float>(frames);
+            Input::InjectTouch(finger, TouchPhase::Moved, from + (to - from) * t);
+        } else if (f <= frames + hold) {
+            // Resting: the finger stays down where it is.
+        } else if (f == frames + hold + 1) {
+            Input::InjectTouch(finger, TouchPhase::Ended, to);
+        } else {
+            return ScriptStatus::Ok();
+        }
+        return ScriptStatus::Run();
+    };
+}
+
+// Resolves a node path when the command runs, not when it is read.
+std::optional<NodePoint> NodeAt(const std::string& path, std::string* error) {
+    GameObject* node = GameObject::Find(path);
+    if (!node) {
+        *error = "no node at " + path;
+        return std::nullopt;
+    }
+    if (!node->activeInHierarchy()) {
+        *error = "node " + path + " is inactive";
+        return std::nullopt;
+    }
+    auto p = PointOfNode(*node);
+    if (!p || !p->onScreen) {
+        *error = "node " + path + " is off screen";
+        return std::nullopt;
+    }
+    return p;
+}
+
+Parsed Tap(const Args& a, const std::string&, std::string* err) {
+    float xy[2];
+    int finger = 0;
+    if ((a.size() != 2 && a.size() != 3) || !Floats(a, 0, 2, xy) || (a.size() == 3 && !ScriptRunner::ParseInt(a[2], &finger))) {
+        *err = "tap X Y [FINGER]";
+        return std::nullopt;
+    }
+    Vec2 p{xy[0], xy[1]};
+    // Down on one frame, up two frames later.
+    return Stroke(finger, p, p, 0, 1);
+}
+
+Parsed Down(const Args& a, const std::string&, std::string* err) {
+    int finger = 0;
+    float xy[2];
+    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Floats(a, 1, 2, xy)) {
+        *err = "down FINGER X Y";
+        return std::nullopt;
+    }
+    Vec2 p{xy[0], xy[1]};
+    return [=](int f) {
+        if (f == 0) Input::InjectTouch(finger, TouchPhase::Began, p);
+        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
+    };
+}
+
+Parsed Move(const Args& a, const std::string&, std::string* err) {
+    int finger = 0;
+    float xy[2];
+    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Floats(a, 1, 2, xy)) {
+        *err = "move FINGER X Y";
+        return std::nullopt;
+    }
+    Vec2 p{xy[0], xy[1]};
+    return [=](int f) {
+        if (f == 0) {
+            if (!Input::FindTouch(finger)) return ScriptStatus::Fail("finger " + std::to_string(finger) + " is not down");
+            Input::InjectTouch(finger, TouchPhase::Moved, p);
+        }
+        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
+    };
+}
+
+Parsed Up(const Args& a, const std::string&, std::string* err) {
+    int finger = 0;
+    if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], &finger)) {
+        *err = "up FINGER";
+        return std::nullopt;
+    }
+    return [=](int f) {
+        if (f == 0) {
+            const Touch* t = Input::FindTouch(finger);
+            if (!t) return ScriptStatus::Fail("finger " + std::to_string(finger) + " is not down");
+            Input::InjectTouchPixels(finger, TouchPhase::Ended, t->position);
+        }
+        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
+    };
+}
+
+Parsed Drag(const Args& a, const std::string&, std::string* err) {
+    float v[6] = {0, 0, 0, 0, 0, 0};
+    if ((a.size() != 5 && a.size() != 6) || !Floats(a, 0, a.size(), v) || v[4] < 0 || v[5] < 0) {
+        *err = "drag X1 Y1 X2 Y2 S [HOLD]";
+        return std::nullopt;
+    }
+    return Stroke(0, {v[0], v[1]}, {v[2], v[3]}, std::max(1, FramesFor(v[4])), FramesFor(v[5]));
+}
+
+Parsed TapNode(const Args& a, const std::string&, std::string* err) {
+    if (a.size() != 1) {
+        *err = "tap-node PATH";
+        return std::nullopt;
+    }
+    std::string path = a[0];
+    std::optional<Task> inner;
+    return [path, inner](int f) mutable {
+        if (f == 0) {
+            std::string e;
+            auto p = NodeAt(path, &e);
+            if (!p) return ScriptStatus::Fail(e);
+            inner = Stroke(0, p->canvas, p->canvas, 0, 1);
+        }
+        return (*inner)(f);
+    };
+}
+
+Parsed DragNode(const Args& a, const std::string&, std::string* err) {
+    float v[2] = {0, 0};
+    if ((a.size() != 3 && a.size() != 4) || !Floats(a, 2, a.size() - 2, v) || v[0] < 0 || v[1] < 0) {
+        *err = "drag-node FROM TO S [HOLD]";
+        return std::nullopt;
+    }
+    std::string from = a[0], to = a[1];
+    int frames = std::max(1, FramesFor(v[0])), hold = FramesFor(v[1]);
+    std::optional<Task> inner;
+    return [=](int f) mutable {
+        if (f == 0) {
+            std::string e;
+            auto p0 = NodeAt(from, &e);
+            if (!p0) return ScriptStatus::Fail(e);
+            auto p1 = NodeAt(to, &e);
+            if (!p1) return ScriptStatus::Fail(e);
+            inner = Stroke(0, p0->canvas, p1->canvas, frames, hold);
+        }
+        return (*inner)(f);
+    };
+}
+
+Parsed Type(const Args&, const std::string& rest, std::string* err) {
+    if (rest.empty()) {
+        *err = "type TEXT";
+        return std::nullopt;
+    }
+    return [rest](int f) {
+        if (f == 0) Input::InjectText(rest);
+        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
+    };
+}
+
+Parsed Press(const Args& a, const std::string& rest, std::string* err) {
+    SDL_Keycode key = rest.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(rest.c_str());
+    if (a.empty() || key == SDLK_UNKNOWN) {
+        *err = "press KEY (an SDL key name such as Escape or F11), got " + rest;
+        return std::nullopt;
+    }
+    return [key](int f) {
+        if (f == 0) Input::InjectKey(key);
+        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
+    };
+}
+
+Parsed Screenshot(const Args& a, const std::string&, std::string* err) {
+    // A bare name: the file always lands in the screenshot folder.
+    if (a.size() != 1 || a[0].find('/') != std::string::npos || a[0].find("..") != std::string::npos) {
+        *err = "screenshot NAME (a file name without folders)";
+        return std::nullopt;
+    }
+    std::string path = g_screenshotDir + "/" + a[0] + (a[0].ends_with(".png") ? "" : ".png");
+    return [path](int f) {
+        if (f == 0) {
+            if (!Renderer::initialized()) return ScriptStatus::Fail("no renderer to take a screenshot with");
+            Renderer::RequestScreenshot(path);
+            return ScriptStatus::Run();
+        }
+        return ScriptStatus::Ok();
+    };
+}
+
+}  // namespace
+
+void RegisterInputCommands(const char* screenshotDir) {
+    g_screenshotDir = screenshotDir && *screenshotDir ? screenshotDir : ".";
+    ScriptRunner::Register("tap", Tap);
+    ScriptRunner::Register("down", Down);
+    ScriptRunner::Register("move", Move);
+    ScriptRunner::Register("up", Up);
+    ScriptRunner::Register("drag", Drag);
+    ScriptRunner::Register("tap-node", TapNode);
+    ScriptRunner::Register("drag-node", DragNode);
+    ScriptRunner::Register("type", Type);
+    ScriptRunner::Register("press", Press);
+    ScriptRunner::Register("screenshot", Screenshot);
+}
+
+}  // namespace eng
