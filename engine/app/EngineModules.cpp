@@ -7,12 +7,14 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonCache.h"
 #include "engine/skeleton/SkeletonComponents.h"
+#include "engine/tween/Tweens.h"
 
 namespace eng {
 
@@ -42,6 +44,7 @@ void EngineModules::InstallHooks() {
     if (installed) return;
     installed = true;
     Physics2D::Init();
+    Loop::AddHook(Loop::Stage::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     Loop::AddHook(Loop::Stage::Animation, [] { SkeletonAnimation::AdvanceAll(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace testing_support {
 
@@ -20,11 +21,13 @@ protected:
         eng::EngineModules::RegisterComponents();
         eng::EngineModules::InstallHooks();
         eng::World::Reset();
+        eng::Tweens::KillAll();
         eng::Loop::Reset();
         eng::Random::InitState(1);
     }
     void TearDown() override {
         eng::World::Reset();
+        eng::Tweens::KillAll();
         eng::Loop::Reset();
     }
     static void Frames(int n) { eng::HeadlessDriver::StepFrames(n); }
