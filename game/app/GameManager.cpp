@@ -1,15 +1,20 @@
 #include "game/app/GameManager.h"
 
+#include <cmath>
+
 #include "engine/app/AppServices.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/FurnitureData.h"
 #include "game/data/StaticDataManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
+#include "game/ui/TransitionGUI.h"
 
 namespace game {
 
@@ -83,6 +88,43 @@ eng::Routine GameManager::WaitLoadData() {
     progress->LoadData();
     co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
     isDataLoaded = true;
+}
+
+void GameManager::FlyCameraTo(float x, std::function<void()> onArrive) {
+    if (!Cam) {
+        eng::Log::Error("GameManager has no camera to move");
+        return;
+    }
+    eng::Transform& cam = Cam->transform();
+    float seconds = std::abs(x - cam.position().x) / kCameraSpeed;
+    eng::Tweens::MoveX(cam, x, seconds).OnComplete([onArrive = std::move(onArrive)] {
+        if (onArrive) onArrive();
+    });
+}
+
+void GameManager::CreateBox(eng::Vec3 pos, [[maybe_unused]] std::function<void()> acFinish,
+                            const eng::AssetRef& boxTemplate, const std::string& UIcall) {
+    if (!Map) {
+        eng::Log::Error("GameManager has no Map to place a gift box in");
+        return;
+    }
+    eng::GameObject* box = eng::Assets::Instantiate(boxTemplate, &Map->transform());
+    if (!box) return;  // the loader logged why
+    box->transform().SetPosition(pos);
+    if (CanvasManager* canvas = CanvasManager::Ins()) {
+        canvas->CloseUI(StaticClass::GamePlayUI);
+        canvas->CloseUI(UIcall);
+    }
+    if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
+    FlyCameraTo(pos.x, {});
+}
+
+void GameManager::IntroFurniture(const FurnitureClass& furClass, std::function<void()> finish) {
+    if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
+    FlyCameraTo(furClass.position.x, [finish = std::move(finish)] {
+        if (TransitionGUI* shield = TransitionGUI::Ins()) shield->UnHideScreen();
+        if (finish) finish();
+    });
 }
 
 void GameManager::BuyFurniture(const FurnitureClass& furClass, const std::string& UIcall) {

@@ -58,6 +58,15 @@ public:
     // Loads the catalogues, then the player's progress, then marks the room
     // populated. Run by the loading screen.
     eng::Routine WaitLoadData();
+    // Places a copy of boxTemplate in the room at pos, closes the overlay and
+    // the screen that asked, raises the input shield and flies the camera to
+    // the box. (The box's GiftBox takes acFinish and opens on arrival; both
+    // come with the gift boxes.)
+    void CreateBox(eng::Vec3 pos, std::function<void()> acFinish, const eng::AssetRef& boxTemplate,
+                   const std::string& UIcall);
+    // Raises the shield and flies the camera to a bought piece's place; on
+    // arrival lowers the shield and calls finish.
+    void IntroFurniture(const FurnitureClass& furClass, std::function<void()> finish);
     // Opens the purchase dialog with [furClass] (a copy of the row) and
     // closes the screen that asked.
     void BuyFurniture(const FurnitureClass& furClass, const std::string& UIcall);
@@ -71,6 +80,8 @@ protected:
 
 private:
     void WatchInternet();
+    // Along x only, at kCameraSpeed with the default ease; onArrive once there.
+    void FlyCameraTo(float x, std::function<void()> onArrive);
     bool wasOnline_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "game/app/GameStartup.h"
 
+#include <SDL.h>
+
 #include "engine/app/EngineCommands.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/EventStream.h"
@@ -7,6 +9,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
@@ -44,6 +47,15 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
 
     if (!eng::SceneManager::LoadSceneAdditive(kFirstScene)) return false;
     return true;
+}
+
+void GameStartup::Shutdown() {
+    eng::World::Reset();
+    eng::EventSystem::Shutdown();
+    eng::AudioDevice::Shutdown();
+    eng::Renderer::Shutdown();
+    DynamicDataManager::CloseDataFolder();
+    SDL_Quit();
 }
 
 }  // namespace game

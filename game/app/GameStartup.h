@@ -16,6 +16,8 @@ public:
 
     // False (logged) when the game cannot start.
     static bool Start(const eng::LaunchOptions& options);
+    // Tears the world and the devices down again, so the process ends clean.
+    static void Shutdown();
 };
 
 }  // namespace game
