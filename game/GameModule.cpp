@@ -12,6 +12,16 @@
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
+#include "game/platform/Rate.h"
+#include "game/platform/RatePopup.h"
+#include "game/services/CharacterUI.h"
+#include "game/services/VictoryTop.h"
+#include "game/services/clean/Bathtub.h"
+#include "game/services/clean/BrushToolUI.h"
+#include "game/services/clean/CharacterTargetUI.h"
+#include "game/services/clean/CleanUI.h"
+#include "game/services/clean/ShowerToolUI.h"
+#include "game/services/clean/TowelToolUI.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -42,5 +52,15 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<RotateAnim>();
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
+    eng::ComponentRegistry::Register<CharacterUI>();
+    eng::ComponentRegistry::Register<CleanUI>();
+    eng::ComponentRegistry::Register<CharacterTargetUI>();
+    eng::ComponentRegistry::Register<BrushToolUI>();
+    eng::ComponentRegistry::Register<ShowerToolUI>();
+    eng::ComponentRegistry::Register<TowelToolUI>();
+    eng::ComponentRegistry::Register<Bathtub>();
+    eng::ComponentRegistry::Register<VictoryTop>();
+    eng::ComponentRegistry::Register<RatePopup>();
+    eng::ComponentRegistry::Register<Rate>();
 }
 }  // namespace game
