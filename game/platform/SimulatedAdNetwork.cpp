@@ -197,6 +197,7 @@ void SimulatedAdNetwork::CreateView(AdFormat format, const std::string& unitId) 
     s.background.reset();
     if ((s.view = AdvertView::Open(LayoutOf(format)))) {
         s.viewHandle = s.view->handle();
+        s.view->onClick.Add([this, format] { ClickView(format); }, s.viewHandle);
         s.view->gameObject().SetActive(false);
     }
     StartLoad(format, unitId);
@@ -241,6 +242,12 @@ void SimulatedAdNetwork::HideView(AdFormat format) {
     if (!IsView(format)) return;
     slot(format).wanted = false;
     RefreshView(format);
+}
+
+void SimulatedAdNetwork::ClickView(AdFormat format) {
+    if (!slot(format).visible) return;
+    Report(format, "click");
+    callbacks(format).clicked.Invoke(Info(format, ""));
 }
 
 void SimulatedAdNetwork::RefreshView(AdFormat format) {

@@ -107,6 +107,8 @@ public:
     void SetViewBackgroundColor(AdFormat format, const eng::Color& color);
     void ShowView(AdFormat format);
     void HideView(AdFormat format);
+    // The player's tap on a banner or MREC.
+    void ClickView(AdFormat format);
     bool IsViewVisible(AdFormat format) const { return slot(format).visible; }
 
     bool fullScreenShowing() const { return showing_.active; }
