@@ -13,10 +13,9 @@
 namespace game {
 namespace {
 
-std::unique_ptr<SimulatedAdNetwork>& SharedSlot() {
-    static std::unique_ptr<SimulatedAdNetwork> shared;
-    return shared;
-}
+// Never freed by the exit handlers, which may already have taken the world
+// it draws into; ResetShared (the game's shutdown) ends it while the world lives.
+SimulatedAdNetwork* g_shared = nullptr;
 
 bool IsWellFormedKey(const std::string& key) {
     if (key.size() != SimulatedAdNetwork::kSdkKeyLength) return false;
@@ -34,16 +33,18 @@ const char* LayoutOf(AdFormat format) {
 }  // namespace
 
 SimulatedAdNetwork& SimulatedAdNetwork::Shared() {
-    auto& shared = SharedSlot();
-    if (!shared) {
-        shared = std::make_unique<SimulatedAdNetwork>();
+    if (!g_shared) {
+        g_shared = new SimulatedAdNetwork();
         for (AdFormat f : kAdFormats)
-            shared->settings(f) = AdFormatSettings::FromSettings(f, eng::AppServices::settings());
+            g_shared->settings(f) = AdFormatSettings::FromSettings(f, eng::AppServices::settings());
     }
-    return *shared;
+    return *g_shared;
 }
 
-void SimulatedAdNetwork::ResetShared() { SharedSlot().reset(); }
+void SimulatedAdNetwork::ResetShared() {
+    delete g_shared;
+    g_shared = nullptr;
+}
 
 SimulatedAdNetwork::SimulatedAdNetwork() {
     static unsigned generations = 0;
