@@ -112,6 +112,9 @@ TEST(StartupE2E, AnOutageFreezesGameTimeBehindTheInternetPopup) {
     auto open = First(run, Screen("screen_open", "InternetPopup"));
     auto close = First(run, Screen("screen_close", "InternetPopup"));
     ASSERT_TRUE(open && close);
+    int opens = 0;
+    for (const json& e : run.events) opens += Screen("screen_open", "InternetPopup")(e) ? 1 : 0;
+    EXPECT_EQ(opens, 1) << "reopened every frame of the outage, announced once";
     EXPECT_GT((*close)["t"].get<double>() - (*open)["t"].get<double>(), 1.9) << "real time goes on";
     EXPECT_NEAR((*close)["gt"].get<double>(), (*open)["gt"].get<double>(), 1e-9) << "game time stands still";
 }
