@@ -3,9 +3,19 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/economy/CurrencyEffect.h"
+#include "game/economy/EffectCurrencyUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
+#include "game/services/Clock.h"
+#include "game/services/HeartProcessBar.h"
+#include "game/services/SuggestObject.h"
+#include "game/services/UIManager.h"
+#include "game/world/CoinsEffect.h"
+#include "game/world/ParticleEffect.h"
+#include "game/world/TrashItem.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -14,5 +24,16 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HandleFireBase>();
     eng::ComponentRegistry::Register<HandleAppsflyer>();
     eng::ComponentRegistry::Register<NotificationManager>();
+
+    eng::ComponentRegistry::Register<CurrencyBar>();
+    eng::ComponentRegistry::Register<EffectCurrencyUI>();
+    eng::ComponentRegistry::Register<CurrencyEffect>();
+    eng::ComponentRegistry::Register<UIManager>();
+    eng::ComponentRegistry::Register<Clock>();
+    eng::ComponentRegistry::Register<HeartProcessBar>();
+    eng::ComponentRegistry::Register<SuggestObject>();
+    eng::ComponentRegistry::Register<TrashItem>();
+    eng::ComponentRegistry::Register<ParticleEffect>();
+    eng::ComponentRegistry::Register<CoinsEffect>();
 }
 }  // namespace game

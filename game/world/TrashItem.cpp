@@ -1,0 +1,32 @@
+#include "game/world/TrashItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/services/UIManager.h"
+
+namespace game {
+
+void TrashItem::Reflect(eng::Reflector& r) {
+    r.Field("spriteImg", spriteImg);
+    r.Field("sprTrash", sprTrash, eng::AssetKind::Sprite);
+    r.Field("sprHeart", sprHeart, eng::AssetKind::Sprite);
+    r.Field("isCoin", isCoin);
+}
+
+void TrashItem::Setup(bool iscoin) {
+    isCoin = iscoin;
+    const std::vector<eng::AssetRef>& looks = iscoin ? sprTrash : sprHeart;
+    if (spriteImg && !looks.empty())
+        spriteImg->sprite.Set(looks[eng::Random::Range(0, static_cast<int>(looks.size()))].name);
+}
+
+void TrashItem::Pickup() {
+    eng::Vec3 p = transform().position();
+    if (UIManager* ui = UIManager::Ins())
+        if (CurrencyBar* bar = isCoin ? ui->CoinsBar : ui->HeartBar) bar->AddCurrency({p.x, p.y, 0}, true, kFlightSeconds);
+    gameObject().SetActive(false);
+}
+
+}  // namespace game
