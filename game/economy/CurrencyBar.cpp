@@ -13,6 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/EffectCurrencyUI.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
 
 namespace game {
 
@@ -28,16 +30,11 @@ void CurrencyBar::Reflect(eng::Reflector& r) {
 }
 
 void CurrencyBar::Start() {
-    size_t icon = unit == CurrencyUnit::heart ? 1 : 0;
     for (int i = 0; i < kInitialPool; ++i) {
         EffectCurrencyUI* fly = MakeIcon();
         if (!fly) break;
         fly->gameObject().SetActive(false);
         fly->transform().SetLocalPosition({});
-        if (icon < iconSprite.size()) {
-            fly->sprite.Set(iconSprite[icon].name);
-            fly->SetNativeSize();
-        }
     }
     if (curBtn) curBtn->onClick.Add([this] { CurBtnOnClick(); }, handle());
 }
@@ -51,6 +48,13 @@ EffectCurrencyUI* CurrencyBar::MakeIcon() {
                         "\" has no EffectCurrencyUI");
         if (copy) eng::GameObject::Destroy(copy);
         return nullptr;
+    }
+    // Icons made while all are in flight get the unit's look too: a heart
+    // bar must never fly coins into itself.
+    size_t icon = unit == CurrencyUnit::heart ? 1 : 0;
+    if (icon < iconSprite.size()) {
+        fly->sprite.Set(iconSprite[icon].name);
+        fly->SetNativeSize();
     }
     pool_.push_back(fly);
     return fly;
@@ -114,6 +118,9 @@ void CurrencyBar::ChangeCurrency(int val) {
     }
 }
 
-void CurrencyBar::CurBtnOnClick() {}
+void CurrencyBar::CurBtnOnClick() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::MoreCurrencyPopup, {eng::Boxed(unit)}, CanvasManager::kInFront, true);
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/services/UIManager.h"
+#include "game/ui/PoolController.h"
+#include "game/world/ParticleEffect.h"
 
 namespace game {
 
@@ -27,6 +29,11 @@ void TrashItem::Pickup() {
     if (UIManager* ui = UIManager::Ins())
         if (CurrencyBar* bar = isCoin ? ui->CoinsBar : ui->HeartBar) bar->AddCurrency({p.x, p.y, 0}, true, kFlightSeconds);
     gameObject().SetActive(false);
+    if (PoolController* pool = PoolController::Ins())
+        if (eng::GameObject* star = pool->GetStarEffect()) {
+            star->transform().SetPosition(p);
+            if (auto* effect = star->GetComponent<ParticleEffect>()) effect->PlayEffect();
+        }
 }
 
 }  // namespace game
