@@ -1,8 +1,12 @@
 #include "game/GameModule.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/ButtonAudio.h"
+#include "game/audio/ButtonCustom.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/HackManager.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
@@ -14,5 +18,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HandleFireBase>();
     eng::ComponentRegistry::Register<HandleAppsflyer>();
     eng::ComponentRegistry::Register<NotificationManager>();
+    eng::ComponentRegistry::Register<AudioManager>();
+    eng::ComponentRegistry::Register<ButtonCustom>();
+    eng::ComponentRegistry::Register<ButtonAudio>();
+    eng::ComponentRegistry::Register<HackManager>();
 }
 }  // namespace game
