@@ -9,6 +9,8 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleComponents.h"
+#include "engine/pathfinding/GridPathfinder.h"
+#include "engine/pathfinding/PathfindingComponents.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -37,6 +39,7 @@ void EngineModules::RegisterComponents() {
     RegisterAudioComponents();
     RegisterParticleComponents();
     RegisterSkeletonComponents();
+    RegisterPathfindingComponents();
 }
 
 void EngineModules::InstallHooks() {
@@ -44,6 +47,8 @@ void EngineModules::InstallHooks() {
     if (installed) return;
     installed = true;
     Physics2D::Init();
+    // Paths asked for during a frame are answered as the next one begins.
+    Loop::AddHook(Loop::Stage::Input, [] { GridPathfinder::ProcessAll(); });
     Loop::AddHook(Loop::Stage::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     Loop::AddHook(Loop::Stage::Animation, [] { SkeletonAnimation::AdvanceAll(); });
 }

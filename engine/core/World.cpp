@@ -103,26 +103,39 @@ void World::QueueDestroy(GameObject* o) {
     State().destroyQueue.push_back(o);
 }
 
-void World::DestroyNow(GameObject* o) {
-    std::vector<Transform*> children = o->transform_.children();
-    for (Transform* c : children) DestroyNow(&c->gameObject());
-    for (auto& c : o->components_) {
-        RoutineScheduler::StopAllOf(c.get());
-        DelayedCalls::CancelAllOf(c.get());
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
+void World::DestroyNow(GameObject* root) {
+    // Every OnDisable of the subtree runs before any OnDestroy, and nothing is
+    // freed until both are done, so components may still reach each other
+    // (a field's label, a parent's manager) while they shut down.
+    std::vector<GameObject*> subtree{root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* c : subtree[i]->transform_.children()) subtree.push_back(&c->gameObject());
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            RoutineScheduler::StopAllOf(c);
+            DelayedCalls::CancelAllOf(c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
         }
-        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
-        c->destroyed_ = true;
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+    root->transform_.DetachFromParent();
+    root->OnParentChanging();
+    root->rootScene_ = nullptr;
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        ObjectHandles().Release(o->handle_);
+        // Components go in reverse order of creation; they may still read the object.
+        while (!o->components_.empty()) o->components_.pop_back();
+        delete o;
     }
-    o->transform_.DetachFromParent();
-    o->OnParentChanging();
-    o->rootScene_ = nullptr;
-    ObjectHandles().Release(o->handle_);
-    // Components go in reverse order of creation; they may still read the object.
-    while (!o->components_.empty()) o->components_.pop_back();
-    delete o;
 }
 
 void World::FlushDestroys() {

@@ -142,3 +142,26 @@ TEST_F(LifecycleTest, SiblingOrderMovesToLastAndToAnIndex) {
     GameObject::Create("a", &root->transform());
     EXPECT_EQ(root->transform().Find("a[1]"), root->transform().GetChild(3));
 }
+
+namespace {
+// Reads its child's tag while shutting down, as a field reads its label.
+class ReadsChild : public Behaviour {
+public:
+    Recorder* child = nullptr;
+    void OnDisable() override { g_calls.push_back("parent saw " + child->tag); }
+    void OnDestroy() override { g_calls.push_back("parent destroyed, child " + child->tag); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, WholeSubtreeIsDisabledThenDestroyedBeforeAnythingIsFreed) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* kid = GameObject::Create("kid", &parent->transform());
+    auto* rec = kid->AddComponent<Recorder>();
+    rec->tag = "kid";
+    parent->AddComponent<ReadsChild>()->child = rec;
+    g_calls.clear();
+    GameObject::Destroy(parent);
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"parent saw kid", "kid.OnDisable", "parent destroyed, child kid",
+                                                 "kid.OnDestroy"}));
+}

@@ -1,0 +1,65 @@
+#include <sstream>
+
+#include "engine/app/EngineCommands.h"
+#include "engine/app/InputCommands.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/canvas/CanvasTestFixture.h"
+#include "engine/canvas/InputField.h"
+#include "engine/canvas/Text.h"
+
+using namespace eng;
+
+namespace {
+
+class InputCommandsTest : public testing_support::CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        RegisterEngineCommands();
+        RegisterInputCommands(PH_BINARY_DIR);
+    }
+    static int Run(const std::string& script) {
+        std::istringstream in(script);
+        return ScriptRunner::Run(in, -1);
+    }
+};
+
+}  // namespace
+
+TEST_F(InputCommandsTest, TapAndTapNodeClickWhatAFingerThereWouldHit) {
+    int clicks = 0, other = 0;
+    ButtonAt("Play", {540, 960}, {300, 200}, &clicks);
+    ButtonAt("Far", {100, 100}, {100, 100}, &other);
+    EXPECT_EQ(Run("tap 540 960\ntap-node Canvas/Play\ntap 900 1700\n"), 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(InputCommandsTest, DragReleasedOffTheButtonIsNoClickAndTakesItsFrames) {
+    int clicks = 0;
+    ButtonAt("Play", {540, 960}, {300, 200}, &clicks);
+    int start = Time::frameCount();
+    EXPECT_EQ(Run("drag 540 960 540 1500 0.5 0.25\n"), 0);
+    EXPECT_EQ(clicks, 0);
+    // Down, 30 steps, 15 resting, up, then the finishing frame.
+    EXPECT_EQ(Time::frameCount() - start, 47);
+}
+
+TEST_F(InputCommandsTest, NodeCommandsFailOnMissingInactiveOrOffscreenNodes) {
+    ButtonAt("Hidden", {540, 960}, {100, 100}, nullptr)->gameObject().SetActive(false);
+    ButtonAt("Away", {540, 5000}, {100, 100}, nullptr);
+    const char* cases[] = {"tap-node Canvas/Nope\n", "tap-node Canvas/Hidden\n", "tap-node Canvas/Away\n",
+                           "drag-node Canvas/Nope Canvas/Away 1\n", "press NoSuchKey\n", "up 3\n",
+                           "screenshot ../escape\n"};
+    for (const char* script : cases) EXPECT_EQ(Run(script), 1) << script;
+}
+
+TEST_F(InputCommandsTest, TypeGoesIntoTheFocusedFieldAndScreenshotWritesAPng) {
+    Image* box = Box("Field", {540, 600}, {600, 120});
+    auto* label = GameObject::Create("Text", &box->transform())->AddComponent<Text>();
+    auto* field = box->gameObject().AddComponent<InputField>();
+    field->textComponent = label;
+    EXPECT_EQ(Run("tap-node Canvas/Field\ntype lovely pets\nscreenshot typed\n"), 0);
+    EXPECT_EQ(field->text(), "lovely pets");
+    EXPECT_TRUE(std::filesystem::exists(std::string(PH_BINARY_DIR) + "/typed.png"));
+}
