@@ -9,7 +9,8 @@ namespace eng {
 void Image::Reflect(Reflector& r) {
     r.Field("sprite", sprite.ref, AssetKind::Sprite);
     ReflectDrawable(r);
-    r.Enum("type", type, kTypeNames);
+    // Not "type": a layout's component entry already uses that key for the component's type.
+    r.Enum("imageType", type, kTypeNames);
     r.Enum("fillMethod", fillMethod, kFillMethodNames);
     r.Field("fillOrigin", fillOrigin);
     r.Field("fillAmount", fillAmount);

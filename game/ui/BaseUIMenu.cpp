@@ -1,5 +1,6 @@
 #include "game/ui/BaseUIMenu.h"
 
+#include "engine/app/EventStream.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 
@@ -13,5 +14,18 @@ void BaseUIMenu::Reflect(eng::Reflector& r) {
 void BaseUIMenu::Init(const eng::BoxedArray&) {}
 void BaseUIMenu::Close() { gameObject().SetActive(false); }
 void BaseUIMenu::OnBackClick() {}
+
+void BaseUIMenu::AnnounceOpen() {
+    if (announcedOpen_ || !gameObject().activeInHierarchy()) return;
+    announcedOpen_ = true;
+    eng::EventStream::Emit("screen_open", {{"screen", UIID}});
+}
+
+void BaseUIMenu::OnDisable() {
+    // Destroying an active screen disables it first, so this covers both.
+    if (!announcedOpen_) return;
+    announcedOpen_ = false;
+    eng::EventStream::Emit("screen_close", {{"screen", UIID}});
+}
 
 }  // namespace game

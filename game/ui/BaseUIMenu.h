@@ -1,6 +1,11 @@
 #pragma once
 // A screen: built from its asset "UI/<id>", opened and closed by id through
 // CanvasManager. Init reads the opening arguments each time it opens.
+//
+// The event stream hears screen_open when CanvasManager opens a screen that
+// was not showing, and screen_close when it stops showing (deactivated or
+// destroyed, however that happens). A screen that overrides OnDisable calls
+// the base version.
 #include <string>
 
 #include "engine/core/Boxed.h"
@@ -8,6 +13,8 @@
 #include "game/ui/UILayer.h"
 
 namespace game {
+
+class CanvasManager;
 
 class BaseUIMenu : public BaseUIComp {
 public:
@@ -22,6 +29,15 @@ public:
     // Deactivates the screen; kept screens stay in the cache.
     virtual void Close();
     virtual void OnBackClick();
+
+protected:
+    void OnDisable() override;
+
+private:
+    friend class CanvasManager;
+    // Called by the manager after an opening; emits screen_open on a change.
+    void AnnounceOpen();
+    bool announcedOpen_ = false;
 };
 
 }  // namespace game

@@ -16,8 +16,9 @@ class ContentLoadsTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         Assets::Reset();
+        // Back to the engine's resolvers (sprites, clips, skeletons) after the reset.
+        EngineModules::RegisterComponents();
         game::RegisterGameModule();
-        Assets::Init();
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -1,0 +1,148 @@
+#include "game/app/GameManager.h"
+
+#include <cmath>
+
+#include "engine/app/AppServices.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/data/FurnitureData.h"
+#include "game/data/StaticDataManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
+#include "game/ui/TransitionGUI.h"
+
+namespace game {
+
+void GameManager::Reflect(eng::Reflector& r) {
+    Singleton::Reflect(r);
+    r.Field("Cam", Cam);
+    r.Field("Map", Map);
+    r.Field("LimitLeft", LimitLeft);
+    r.Field("LimitRight", LimitRight);
+    r.State("isDataLoaded", isDataLoaded);
+    r.Field("CreateCharacterPos", CreateCharacterPos);
+    r.Field("multiPos", multiPos);
+    r.Field("PetBoxTemplate", PetBoxTemplate);
+    r.Field("FurnitureBoxTemplate", FurnitureBoxTemplate);
+    r.Field("CoinsBoxTemplate", CoinsBoxTemplate);
+    r.Field("HeartBoxTemplate", HeartBoxTemplate);
+    if (!r.IsReading()) {
+        const std::pair<const char*, const eng::Event<>*> slots[] = {
+            {"AcSetupBrushTheTrash", &AcSetupBrushTheTrash}, {"AcSetupTakeAShower", &AcSetupTakeAShower},
+            {"AcSetupDry", &AcSetupDry},                     {"AcFeverReducerPaste", &AcFeverReducerPaste},
+            {"AcSetupCutNail", &AcSetupCutNail},             {"AcSetupPaintJars", &AcSetupPaintJars},
+            {"AcSetupTypeMedicine", &AcSetupTypeMedicine},   {"AcSetupBandage", &AcSetupBandage},
+            {"AcSetupBrushTeeth", &AcSetupBrushTeeth},       {"AcSetupTowelTeeth", &AcSetupTowelTeeth},
+            {"AcSetupTowelFood", &AcSetupTowelFood},         {"AcCompleteUI", &AcCompleteUI}};
+        for (auto& [name, slot] : slots) r.State(name, slot->Count());
+    }
+    r.State("isOpenedInternetPopup", isOpenedInternetPopup);
+}
+
+void GameManager::Start() {
+    eng::Time::SetTargetFrameRate(60);
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::LoadingUI, {}, CanvasManager::kInFront, true);
+    else
+        eng::Log::Error("GameManager: no CanvasManager in the scene; the loading screen cannot open");
+}
+
+void GameManager::Update() { WatchInternet(); }
+
+void GameManager::WatchInternet() {
+    const bool online = eng::AppServices::reachability().IsOnline();
+    // Written on changes only: writing it every frame would undo every other change of the time scale.
+    if (online != wasOnline_) eng::Time::SetTimeScale(online ? 1.0f : 0.0f);
+    wasOnline_ = online;
+
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (!canvas) return;
+    if (!online) {
+        isOpenedInternetPopup = true;
+        canvas->OpenUI(StaticClass::InternetPopup, {}, CanvasManager::kInFront, true);
+    } else if (isOpenedInternetPopup) {
+        canvas->CloseUI(StaticClass::InternetPopup);
+        isOpenedInternetPopup = false;
+    }
+}
+
+eng::Routine GameManager::WaitLoadData() {
+    StaticDataManager* statics = StaticDataManager::Ins();
+    if (!statics) {
+        eng::Log::Error("GameManager: no StaticDataManager in the scene; the room cannot be populated");
+        co_return;
+    }
+    StartCoroutine(statics->LoadData());
+    co_await eng::WaitUntil([] { return StaticDataManager::Ins() && StaticDataManager::Ins()->IsDataLoaded; });
+
+    DynamicDataManager* progress = DynamicDataManager::Ins();
+    if (!progress) {
+        eng::Log::Error("GameManager: no DynamicDataManager in the scene; the room cannot be populated");
+        co_return;
+    }
+    progress->LoadData();
+    co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
+    isDataLoaded = true;
+}
+
+void GameManager::FlyCameraTo(float x, std::function<void()> onArrive) {
+    if (!Cam) {
+        eng::Log::Error("GameManager has no camera to move");
+        return;
+    }
+    eng::Transform& cam = Cam->transform();
+    float seconds = std::abs(x - cam.position().x) / kCameraSpeed;
+    eng::Tweens::MoveX(cam, x, seconds).OnComplete([onArrive = std::move(onArrive)] {
+        if (onArrive) onArrive();
+    });
+}
+
+void GameManager::CreateBox(eng::Vec3 pos, [[maybe_unused]] std::function<void()> acFinish,
+                            const eng::AssetRef& boxTemplate, const std::string& UIcall) {
+    if (!Map) {
+        eng::Log::Error("GameManager has no Map to place a gift box in");
+        return;
+    }
+    eng::GameObject* box = eng::Assets::Instantiate(boxTemplate, &Map->transform());
+    if (!box) return;  // the loader logged why
+    box->transform().SetPosition(pos);
+    if (CanvasManager* canvas = CanvasManager::Ins()) {
+        canvas->CloseUI(StaticClass::GamePlayUI);
+        canvas->CloseUI(UIcall);
+    }
+    if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
+    FlyCameraTo(pos.x, {});
+}
+
+void GameManager::IntroFurniture(const FurnitureClass& furClass, std::function<void()> finish) {
+    if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
+    FlyCameraTo(furClass.position.x, [finish = std::move(finish)] {
+        if (TransitionGUI* shield = TransitionGUI::Ins()) shield->UnHideScreen();
+        if (finish) finish();
+    });
+}
+
+void GameManager::BuyFurniture(const FurnitureClass& furClass, const std::string& UIcall) {
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (!canvas) return;
+    canvas->OpenUI(StaticClass::BuyUI, {furClass}, CanvasManager::kInFront, true);
+    canvas->CloseUI(UIcall);
+}
+
+void GameManager::MapExpansion(std::span<const float> furnitureX) {
+    float camX = Cam ? Cam->transform().position().x : 0.0f;
+    float left = camX, right = camX;
+    for (float x : furnitureX) {
+        if (left >= x) left = x;
+        if (right <= x) right = x;
+    }
+    if (LimitLeft) LimitLeft->transform().SetPosition({left - kLimitMargin, 0, -10});
+    if (LimitRight) LimitRight->transform().SetPosition({right + kLimitMargin, 0, -10});
+}
+
+}  // namespace game

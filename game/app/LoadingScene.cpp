@@ -1,0 +1,54 @@
+#include "game/app/LoadingScene.h"
+
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Scene.h"
+#include "game/app/IdleScene.h"
+#include "game/app/LaunchCount.h"
+
+namespace game {
+
+void LoadingScene::Reflect(eng::Reflector& r) { r.Field("fillImage", fillImage); }
+
+void LoadingScene::Start() { Invoke("Init", kInitDelay, [this] { Init(); }); }
+
+void LoadingScene::Init() { StartCoroutine(IEInit()); }
+
+std::pair<float, float> LoadingScene::PhaseLengths(int openGameCount) {
+    // The second launch gets a slower bar.
+    return openGameCount == 1 ? std::pair{2.0f, 3.0f} : std::pair{1.0f, 2.0f};
+}
+
+void LoadingScene::Fill(float amount, float seconds) {
+    if (!fillImage) return;
+    fill_.Kill();
+    fill_ = eng::Tweens::FillAmount(*fillImage, amount, seconds);
+}
+
+eng::Routine LoadingScene::IEInit() {
+    Fill(0.2f, 0.3f);
+    co_await eng::WaitForSeconds(0.5f);
+
+    auto [toMost, toFull] = PhaseLengths(LaunchCount::OpenGameCount());
+    Fill(0.7f, toMost);
+    co_await eng::WaitForSeconds(toMost);
+
+    auto home = eng::SceneManager::LoadSceneAsync(kHomeScene);
+    Fill(1.0f, toFull);
+    co_await eng::WaitForSeconds(toFull);
+    while (!home->isDone) co_await eng::WaitForEndOfFrame();
+    if (home->failed) {
+        eng::Log::Error("The home scene did not load; the game stays on the loading screen");
+        co_return;
+    }
+    // Objects made from now on belong to the home scene, not to one about to go.
+    eng::SceneManager::SetActiveScene(eng::SceneManager::GetSceneByName(kHomeScene));
+
+    co_await eng::WaitForSeconds(0.2f);
+    eng::SceneManager::UnloadScene("Idle");
+    eng::SceneManager::UnloadScene(IdleScene::kNextScene);
+}
+
+}  // namespace game
