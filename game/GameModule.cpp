@@ -14,6 +14,8 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/HackManager.h"
+#include "game/economy/HackScreen.h"
+#include "game/economy/HomeUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
@@ -53,5 +55,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ButtonAudio>();
     eng::ComponentRegistry::Register<SettingsPanel>();
     eng::ComponentRegistry::Register<HackManager>();
+    eng::ComponentRegistry::Register<HomeUI>();
+    eng::ComponentRegistry::Register<HackScreen>();
 }
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/audio/Vibrator.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
 
 namespace game {
 
@@ -113,6 +115,23 @@ void AudioManager::PlaySFX(const eng::AssetRef& clip) {
 void AudioManager::PlaySFX(int index) {
     if (isMuteSFX) return;
     if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFX(*clip);
+}
+
+bool AudioManager::GamePlayOverlayOpen() const {
+    CanvasManager* canvas = CanvasManager::Ins();
+    return canvas && canvas->IsScreenActive(StaticClass::GamePlayUI);
+}
+
+void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip) {
+    if (!source || isMuteSFX || !GamePlayOverlayOpen()) return;
+    source->clip = clip;
+    source->loop = false;
+    source->Play();
+}
+
+void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, int index) {
+    if (!source || isMuteSFX || !GamePlayOverlayOpen()) return;
+    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFXWithAudioSource(source, *clip);
 }
 
 namespace {

@@ -64,6 +64,12 @@ public:
     // nothing while effects are muted.
     void PlaySFX(const eng::AssetRef& clip);
     void PlaySFX(int index);
+    // Once on a pet's own source, only while the gameplay overlay is open
+    // and effects are not muted: pets are heard only in the room view.
+    void PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip);
+    void PlaySFXWithAudioSource(eng::AudioSource* source, int index);
+
+
     // Change, store and announce a setting. Muting the music keeps the track
     // running silently; muting effects leaves sounds already playing alone.
     void ControlBGM(bool mute);
@@ -82,6 +88,7 @@ private:
     const eng::AssetRef* Clip(const std::vector<eng::AssetRef>& list, int index, const char* listName) const;
     void SetMusicVolume(float v);
     void StartTrack(const eng::AssetRef& clip);
+    bool GamePlayOverlayOpen() const;
 
     eng::TweenHandle musicFade_;
 };
