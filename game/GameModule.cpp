@@ -7,11 +7,18 @@
 #include "game/app/LoadingScene.h"
 #include "game/app/LoadingUI.h"
 #include "game/app/Settingwifi.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/ButtonAudio.h"
+#include "game/audio/ButtonCustom.h"
+#include "game/audio/SettingsPanel.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
 #include "game/economy/EffectCurrencyUI.h"
+#include "game/economy/HackManager.h"
+#include "game/economy/HackScreen.h"
+#include "game/economy/HomeUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
@@ -63,5 +70,12 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<TrashItem>();
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
+    eng::ComponentRegistry::Register<AudioManager>();
+    eng::ComponentRegistry::Register<ButtonCustom>();
+    eng::ComponentRegistry::Register<ButtonAudio>();
+    eng::ComponentRegistry::Register<SettingsPanel>();
+    eng::ComponentRegistry::Register<HackManager>();
+    eng::ComponentRegistry::Register<HomeUI>();
+    eng::ComponentRegistry::Register<HackScreen>();
 }
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/app/EngineModules.h"
 #include "engine/app/InputCommands.h"
 #include "engine/app/EventStream.h"
+#include "engine/app/InputCommands.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
