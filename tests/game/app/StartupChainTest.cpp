@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/app/AppServices.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -125,7 +126,14 @@ TEST_F(StartupChainTest, HomeScreenOpensLoadingTimeAfterTheLoadingScreen) {
     ASSERT_TRUE(asked);
     EXPECT_NEAR(*asked, *opened + loadingTime, 1.5 * kFrame);
     EXPECT_FALSE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI));
-    EXPECT_EQ(Tweens::ActiveCount(), 0) << "a closed loading screen leaves nothing running";
+    // The home screen runs tweens of its own; none may be linked to the loading screen.
+    int left = 0;
+    std::function<void(eng::Transform&)> count = [&](eng::Transform& t) {
+        left += Tweens::KillTweensOf(t.gameObject().handle());
+        for (eng::Transform* child : t.children()) count(*child);
+    };
+    count(screen->transform());
+    EXPECT_EQ(left, 0) << "a closed loading screen leaves nothing running";
 }
 
 TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
@@ -135,6 +143,12 @@ TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
     AppServices::reachability().SetForced(false);
     Frames(1);
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::InternetPopup));
+    // The loading scene is still up, frozen too: the popup must draw above it.
+    GameObject* splash = GameObject::Find("LoadingCanvas");
+    ASSERT_NE(splash, nullptr);
+    GameObject& popup = CanvasManager::Ins()->LoadedScreen(StaticClass::InternetPopup)->gameObject();
+    ASSERT_NE(Canvas::Of(popup), nullptr);
+    EXPECT_GT(Canvas::Of(popup)->screenOrder(), Canvas::Of(*splash)->screenOrder());
     Seconds(30);
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI)) << "game time stood still";
     AppServices::reachability().SetForced(true);
