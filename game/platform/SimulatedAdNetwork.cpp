@@ -24,7 +24,9 @@ bool IsWellFormedKey(const std::string& key) {
     return true;
 }
 
-bool IsView(AdFormat format) { return format == AdFormat::Banner || format == AdFormat::Mrec; }
+bool IsView(AdFormat format) {
+    return format == AdFormat::Banner || format == AdFormat::Mrec;
+}
 
 const char* LayoutOf(AdFormat format) {
     return format == AdFormat::Banner ? SimulatedAdNetwork::kBannerLayout : SimulatedAdNetwork::kMrecLayout;
@@ -62,7 +64,9 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
     for (Slot& s : slots_) DropView(s);
 }
 
-void SimulatedAdNetwork::SetSdkKey(const std::string& key) { sdkKey_ = key; }
+void SimulatedAdNetwork::SetSdkKey(const std::string& key) {
+    sdkKey_ = key;
+}
 
 void SimulatedAdNetwork::InitializeSdk() {
     if (!IsWellFormedKey(sdkKey_)) {
@@ -81,7 +85,8 @@ AdInfo SimulatedAdNetwork::Info(AdFormat format, const std::string& placement) c
 void SimulatedAdNetwork::LoadAd(AdFormat format, const std::string& unitId) {
     Slot& s = slot(format);
     if (IsView(format) && (!s.created || s.unitId != unitId)) {
-        eng::Log::Warning(std::string("A ") + AdFormatName(format) + " load was asked for before its view was created");
+        eng::Log::Warning(std::string("A ") + AdFormatName(format) +
+                          " load was asked for before its view was created");
         return;
     }
     if (s.state != LoadState::Empty && s.unitId == unitId) return;
@@ -217,7 +222,8 @@ AdvertView* SimulatedAdNetwork::LiveView(const Slot& s) const {
     return s.view && eng::IsAlive(s.viewHandle) ? s.view : nullptr;
 }
 
-void SimulatedAdNetwork::SetViewExtraParameter(AdFormat format, const std::string& key, const std::string& value) {
+void SimulatedAdNetwork::SetViewExtraParameter(AdFormat format, const std::string& key,
+                                               const std::string& value) {
     slot(format).extras[key] = value;
 }
 

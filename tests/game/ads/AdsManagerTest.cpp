@@ -65,7 +65,9 @@ TEST_F(AdsManagerTest, TheKeyAndUnitIdsComeFromTheSettingsAndAreNeverShown) {
 }
 
 TEST_F(AdsManagerTest, AMalformedKeyStartsNoAdvertsAndSaysWhyWithoutTheKey) {
-    for (const char* key : {"", "short-key", "pawhaven desktop simulated mediation key for local runs tests and demos 0123456789abcd"}) {
+    for (const char* key :
+         {"", "short-key",
+          "pawhaven desktop simulated mediation key for local runs tests and demos 0123456789abcd"}) {
         SCOPED_TRACE(key);
         eng::AppServices::settings().Set("ads.sdk_key", key);
         game::MAX_Manager* manager = MakeManager();
@@ -127,10 +129,11 @@ TEST_F(AdsManagerTest, AnEmptyUnitIdFailsItsLoads) {
     ASSERT_GE(backend->Count("ads_reward_fail"), 1);
     auto fail = std::find_if(backend->sent.begin(), backend->sent.end(),
                              [](const auto& s) { return s.name == "ads_reward_fail"; });
-    EXPECT_EQ(fail->params, (std::vector<game::AnalyticsParameter>{
-                                {"placement", ""},
-                                {"errormsg", "RewardedFailedToLoad_" +
-                                                 std::to_string(game::SimulatedAdNetwork::kErrorInvalidUnit)}}));
+    EXPECT_EQ(fail->params,
+              (std::vector<game::AnalyticsParameter>{
+                  {"placement", ""},
+                  {"errormsg",
+                   "RewardedFailedToLoad_" + std::to_string(game::SimulatedAdNetwork::kErrorInvalidUnit)}}));
 }
 
 // Script lines as a headless run reads them.
@@ -156,8 +159,8 @@ TEST_F(AdsManagerTest, ScriptCommandsSetTheNetworkAndSendTheAppAway) {
     EXPECT_EQ(RunScript("app foreground\n"), 0);
     EXPECT_FALSE(eng::Input::applicationPaused());
 
-    for (const char* bad : {"ads sofa fill\n", "ads rewarded fill 2\n", "ads rewarded fail\n", "ads banner latency -1\n",
-                            "ads banner wobble 1\n", "app sideways\n"}) {
+    for (const char* bad : {"ads sofa fill\n", "ads rewarded fill 2\n", "ads rewarded fail\n",
+                            "ads banner latency -1\n", "ads banner wobble 1\n", "app sideways\n"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(RunScript(bad), 1);
     }
@@ -174,7 +177,8 @@ TEST_F(AdsManagerTest, PartialFillRatesAreSpreadEvenly) {
         if (action == "load") answers += 'L';
         if (action == "fail") answers += 'f';
     });
-    while (answers.size() < 14 && StepUntil([&] { return network().IsAdReady(AdFormat::Rewarded, manager->rewardedID); }, 400)) {
+    while (answers.size() < 14 &&
+           StepUntil([&] { return network().IsAdReady(AdFormat::Rewarded, manager->rewardedID); }, 400)) {
         manager->ShowRewarded(nullptr, "");
         network().CloseFullScreen();
     }
