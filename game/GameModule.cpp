@@ -19,8 +19,10 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
+#include "game/platform/AdvertView.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
+#include "game/platform/MAX_Manager.h"
 #include "game/platform/NotificationManager.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
@@ -44,6 +46,8 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HandleFireBase>();
     eng::ComponentRegistry::Register<HandleAppsflyer>();
     eng::ComponentRegistry::Register<NotificationManager>();
+    eng::ComponentRegistry::Register<MAX_Manager>();
+    eng::ComponentRegistry::Register<AdvertView>();
 
     eng::ComponentRegistry::Register<GameManager>();
     eng::ComponentRegistry::Register<IdleScene>();
