@@ -19,6 +19,13 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/SpeakingBox.h"
+#include "game/world/TouchControl.h"
+#include "game/world/TouchPoint.h"
+#include "game/world/WorldCommands.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -42,5 +49,13 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<RotateAnim>();
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
+
+    eng::ComponentRegistry::Register<CharacterManager>();
+    eng::ComponentRegistry::Register<Character>();
+    eng::ComponentRegistry::Register<CharacterControl>();
+    eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<TouchPoint>();
+    eng::ComponentRegistry::Register<SpeakingBox>();
+    WorldCommands::Register();
 }
 }  // namespace game
