@@ -53,6 +53,10 @@ void TouchPoint::Abandon() {
     pet->ReleaseAsSetDown();
 }
 
-void TouchPoint::OnDisable() { Abandon(); }
+void TouchPoint::OnDisable() {
+    // Torn down with the scene, it leaves the pet (going too) alone.
+    if (gameObject().isDestroying()) CharacterControlObject = nullptr;
+    Abandon();
+}
 
 }  // namespace game
