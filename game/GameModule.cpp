@@ -9,9 +9,16 @@
 #include "game/app/Settingwifi.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/economy/CurrencyEffect.h"
+#include "game/economy/EffectCurrencyUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
+#include "game/services/Clock.h"
+#include "game/services/HeartProcessBar.h"
+#include "game/services/SuggestObject.h"
+#include "game/services/UIManager.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -19,6 +26,9 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/CoinsEffect.h"
+#include "game/world/ParticleEffect.h"
+#include "game/world/TrashItem.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
@@ -49,6 +59,17 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<RotateAnim>();
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
+
+    eng::ComponentRegistry::Register<CurrencyBar>();
+    eng::ComponentRegistry::Register<EffectCurrencyUI>();
+    eng::ComponentRegistry::Register<CurrencyEffect>();
+    eng::ComponentRegistry::Register<UIManager>();
+    eng::ComponentRegistry::Register<Clock>();
+    eng::ComponentRegistry::Register<HeartProcessBar>();
+    eng::ComponentRegistry::Register<SuggestObject>();
+    eng::ComponentRegistry::Register<TrashItem>();
+    eng::ComponentRegistry::Register<ParticleEffect>();
+    eng::ComponentRegistry::Register<CoinsEffect>();
 
     eng::ComponentRegistry::Register<CharacterManager>();
     eng::ComponentRegistry::Register<Character>();

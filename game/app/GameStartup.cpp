@@ -4,6 +4,7 @@
 
 #include "engine/app/EngineCommands.h"
 #include "engine/app/EngineModules.h"
+#include "engine/app/InputCommands.h"
 #include "engine/app/EventStream.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/EventSystem.h"
@@ -35,6 +36,7 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
     eng::EngineModules::RegisterComponents();
     eng::EngineModules::InstallHooks();
     eng::RegisterEngineCommands();
+    eng::RegisterInputCommands(options.screenshotDir.c_str());
     RegisterGameModule();
     GameCommands::Register();
 
