@@ -38,6 +38,13 @@
 #include "game/world/CoinsEffect.h"
 #include "game/world/ParticleEffect.h"
 #include "game/world/TrashItem.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/SpeakingBox.h"
+#include "game/world/TouchControl.h"
+#include "game/world/TouchPoint.h"
+#include "game/world/WorldCommands.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -81,5 +88,13 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HackManager>();
     eng::ComponentRegistry::Register<HomeUI>();
     eng::ComponentRegistry::Register<HackScreen>();
+
+    eng::ComponentRegistry::Register<CharacterManager>();
+    eng::ComponentRegistry::Register<Character>();
+    eng::ComponentRegistry::Register<CharacterControl>();
+    eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<TouchPoint>();
+    eng::ComponentRegistry::Register<SpeakingBox>();
+    WorldCommands::Register();
 }
 }  // namespace game
