@@ -9,6 +9,9 @@
 #include "game/app/Settingwifi.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/AnimPopup.h"
+#include "game/economy/SwipeScreen.h"
+#include "game/economy/TutorialGUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
@@ -42,5 +45,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<RotateAnim>();
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
+
+    eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<SwipeScreen>();
+    eng::ComponentRegistry::Register<TutorialGUI>();
 }
 }  // namespace game
