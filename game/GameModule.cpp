@@ -10,6 +10,7 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/AnimPopup.h"
+#include "game/economy/PopIn.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
 #include "game/platform/HandleAppsflyer.h"
@@ -47,6 +48,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<SlicedFillBar>();
 
     eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<PopIn>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
 }
