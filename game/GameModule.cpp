@@ -20,6 +20,10 @@
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
 #include "game/platform/AdvertView.h"
+#include "game/economy/AnimPopup.h"
+#include "game/economy/PopIn.h"
+#include "game/economy/SwipeScreen.h"
+#include "game/economy/TutorialGUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/MAX_Manager.h"
@@ -96,5 +100,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<TouchPoint>();
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();
+    eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<PopIn>();
+    eng::ComponentRegistry::Register<SwipeScreen>();
+    eng::ComponentRegistry::Register<TutorialGUI>();
 }
 }  // namespace game
