@@ -19,6 +19,10 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
+#include "game/economy/AnimPopup.h"
+#include "game/economy/PopIn.h"
+#include "game/economy/SwipeScreen.h"
+#include "game/economy/TutorialGUI.h"
 #include "game/platform/AdvertView.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
@@ -38,6 +42,13 @@
 #include "game/world/CoinsEffect.h"
 #include "game/world/ParticleEffect.h"
 #include "game/world/TrashItem.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/SpeakingBox.h"
+#include "game/world/TouchControl.h"
+#include "game/world/TouchPoint.h"
+#include "game/world/WorldCommands.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -81,5 +92,17 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HackManager>();
     eng::ComponentRegistry::Register<HomeUI>();
     eng::ComponentRegistry::Register<HackScreen>();
+
+    eng::ComponentRegistry::Register<CharacterManager>();
+    eng::ComponentRegistry::Register<Character>();
+    eng::ComponentRegistry::Register<CharacterControl>();
+    eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<TouchPoint>();
+    eng::ComponentRegistry::Register<SpeakingBox>();
+    WorldCommands::Register();
+    eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<PopIn>();
+    eng::ComponentRegistry::Register<SwipeScreen>();
+    eng::ComponentRegistry::Register<TutorialGUI>();
 }
 }  // namespace game
