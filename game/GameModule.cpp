@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/app/GameManager.h"
+#include "game/app/Home.h"
 #include "game/app/IdleScene.h"
 #include "game/app/InternetPopup.h"
 #include "game/app/LoadingScene.h"
@@ -61,6 +62,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<AdvertView>();
 
     eng::ComponentRegistry::Register<GameManager>();
+    eng::ComponentRegistry::Register<Home>();
     eng::ComponentRegistry::Register<IdleScene>();
     eng::ComponentRegistry::Register<LoadingScene>();
     eng::ComponentRegistry::Register<LoadingUI>();
