@@ -46,7 +46,8 @@ bool GameCommands::IsPlainName(std::string_view name) {
 }
 
 void GameCommands::Register() {
-    if (!eng::ScriptRunner::Has("screenshot")) eng::ScriptRunner::Register("screenshot", Screenshot);
+    // Replaces the engine's plainer one: this one makes the folder and waits for the file.
+    eng::ScriptRunner::Register("screenshot", Screenshot);
     eng::ScriptRunner::SetScreenQuery([](const std::string& id) {
         CanvasManager* canvas = CanvasManager::Ins();
         return canvas && canvas->IsScreenActive(id);

@@ -1,6 +1,7 @@
 #pragma once
-// Script commands that need the game: `screenshot NAME` (unless the engine
-// already answers it) and the screen query behind `wait-until screen ID`.
+// Script commands that need the game: `screenshot NAME` (in place of the
+// engine's, so register these after the input commands) and the screen query
+// behind `wait-until screen ID`.
 #include <string_view>
 
 namespace game {
