@@ -1,5 +1,10 @@
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/EventStream.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/CanvasTestFixture.h"
@@ -168,4 +173,22 @@ TEST_F(AudioButtonsTest, ToggleOnAScreenOpenedOftenKeepsOneListener) {
     audio->ControlVibration(true);
     vib->gameObject().SetActive(true);
     EXPECT_EQ(Looks(vib), "toggle_off+vib_off") << "a toggle refreshes when it shows again";
+}
+
+TEST_F(AudioButtonsTest, SwitchingVibrationOnAnswersWithABuzz) {
+    TempDir out;
+    const std::string file = out / "events.jsonl";
+    ASSERT_TRUE(EventStream::Open(file));
+    Toggle(TypeButton::VIB, {540, 900});
+    Tap({540, 900});  // off: no buzz
+    EXPECT_TRUE(audio->isOffVibration);
+    Tap({540, 900});  // on again
+    EXPECT_FALSE(audio->isOffVibration);
+    EventStream::Close();
+
+    std::ifstream in(file);
+    int buzzes = 0;
+    for (std::string line; std::getline(in, line);)
+        if (nlohmann::json::parse(line)["kind"] == "vibrate") ++buzzes;
+    EXPECT_EQ(buzzes, 1);
 }
