@@ -13,12 +13,19 @@
 #include "game/audio/SettingsPanel.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/economy/CurrencyEffect.h"
+#include "game/economy/EffectCurrencyUI.h"
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/NotificationManager.h"
+#include "game/services/Clock.h"
+#include "game/services/HeartProcessBar.h"
+#include "game/services/SuggestObject.h"
+#include "game/services/UIManager.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -26,6 +33,9 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/CoinsEffect.h"
+#include "game/world/ParticleEffect.h"
+#include "game/world/TrashItem.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -50,6 +60,16 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
 
+    eng::ComponentRegistry::Register<CurrencyBar>();
+    eng::ComponentRegistry::Register<EffectCurrencyUI>();
+    eng::ComponentRegistry::Register<CurrencyEffect>();
+    eng::ComponentRegistry::Register<UIManager>();
+    eng::ComponentRegistry::Register<Clock>();
+    eng::ComponentRegistry::Register<HeartProcessBar>();
+    eng::ComponentRegistry::Register<SuggestObject>();
+    eng::ComponentRegistry::Register<TrashItem>();
+    eng::ComponentRegistry::Register<ParticleEffect>();
+    eng::ComponentRegistry::Register<CoinsEffect>();
     eng::ComponentRegistry::Register<AudioManager>();
     eng::ComponentRegistry::Register<ButtonCustom>();
     eng::ComponentRegistry::Register<ButtonAudio>();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/pathfinding/GridPathfinder.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/data/DynamicDataManager.h"
@@ -25,6 +26,7 @@ void GameManager::Reflect(eng::Reflector& r) {
     r.Field("LimitLeft", LimitLeft);
     r.Field("LimitRight", LimitRight);
     r.State("isDataLoaded", isDataLoaded);
+    r.Field("pathfinder", pathfinder);
     r.Field("CreateCharacterPos", CreateCharacterPos);
     r.Field("multiPos", multiPos);
     r.Field("PetBoxTemplate", PetBoxTemplate);
@@ -143,6 +145,14 @@ void GameManager::MapExpansion(std::span<const float> furnitureX) {
     }
     if (LimitLeft) LimitLeft->transform().SetPosition({left - kLimitMargin, 0, -10});
     if (LimitRight) LimitRight->transform().SetPosition({right + kLimitMargin, 0, -10});
+    ScanAStar();
+}
+
+void GameManager::ScanAStar() {
+    if (pathfinder)
+        pathfinder->Scan();
+    else
+        eng::Log::Error("GameManager has no pathfinder to rescan");
 }
 
 }  // namespace game

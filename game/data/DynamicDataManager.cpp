@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
+#include "game/services/UIManager.h"
 
 namespace game {
 namespace {
@@ -72,12 +73,14 @@ bool DynamicDataManager::SetBalance(int& balance, int value, const std::string& 
 void DynamicDataManager::SetNumCoin(int value) {
     if (!SetBalance(numCoin, value, NumCoinPrefString, "coin")) return;
     OnNumCoinChange.InvokeIfAny();
+    if (UIManager* ui = UIManager::Ins()) ui->NotiShop.InvokeIfAny();
     OnBalanceChanged.InvokeIfAny(numCoin, numHeart);
 }
 
 void DynamicDataManager::SetNumHeart(int value) {
     if (!SetBalance(numHeart, value, NumHeartPrefString, "heart")) return;
     OnNumHeartChange.InvokeIfAny();
+    if (UIManager* ui = UIManager::Ins()) ui->NotiClub.InvokeIfAny();
     OnBalanceChanged.InvokeIfAny(numCoin, numHeart);
 }
 

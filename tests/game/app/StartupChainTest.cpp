@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/app/AppServices.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -142,6 +143,12 @@ TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
     AppServices::reachability().SetForced(false);
     Frames(1);
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::InternetPopup));
+    // The loading scene is still up, frozen too: the popup must draw above it.
+    GameObject* splash = GameObject::Find("LoadingCanvas");
+    ASSERT_NE(splash, nullptr);
+    GameObject& popup = CanvasManager::Ins()->LoadedScreen(StaticClass::InternetPopup)->gameObject();
+    ASSERT_NE(Canvas::Of(popup), nullptr);
+    EXPECT_GT(Canvas::Of(popup)->screenOrder(), Canvas::Of(*splash)->screenOrder());
     Seconds(30);
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI)) << "game time stood still";
     AppServices::reachability().SetForced(true);
