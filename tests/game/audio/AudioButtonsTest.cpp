@@ -12,6 +12,7 @@
 #include "game/audio/AudioTestSupport.h"
 #include "game/audio/ButtonAudio.h"
 #include "game/audio/ButtonCustom.h"
+#include "game/services/SuggestObject.h"
 
 using namespace eng;
 using game::AudioManager;
@@ -92,6 +93,22 @@ TEST_F(AudioButtonsTest, CustomButtonShrinksAndSoundsOnDownThenSpringsBackOnReal
     EXPECT_LT(peak, 1.15f);
     EXPECT_FLOAT_EQ(ScaleOf(b), 1.0f);
     ASSERT_EQ(audio->listAudioSourceSFX.size(), 1u) << "no second sound on the click";
+}
+
+TEST_F(AudioButtonsTest, CustomButtonClickClosesTheHintHand) {
+    GameObject* hintObject = GameObject::Create("SuggestObject", root());
+    auto* hint = hintObject->AddComponent<game::SuggestObject>();
+    hint->hand = GameObject::Create("Hand", &hintObject->transform());
+    int clicks = 0;
+    ButtonCustom* b = Custom({540, 900}, &clicks);
+    hint->SuggestClick(b->gameObject());
+    Frames(1);
+    ASSERT_TRUE(hintObject->activeSelf());
+    Down({540, 900});
+    EXPECT_TRUE(hintObject->activeSelf()) << "a press alone leaves the hint up";
+    Up({540, 900});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(hintObject->activeSelf());
 }
 
 TEST_F(AudioButtonsTest, CustomButtonThatIsNotInteractableDoesNotReact) {
