@@ -66,8 +66,11 @@ protected:
         game->Cam = camera;
 
         eng::GameObject* hint = &Box("SuggestObject", {540, 960}, {1080, 1920})->gameObject();
-        hint->GetComponent<eng::Image>()->raycastTarget = false;
+        eng::Image* layer = hint->GetComponent<eng::Image>();
+        layer->raycastTarget = false;
+        layer->color = {1, 1, 1, 0};  // only the hand shows
         eng::Image* hand = Box("Hand", {0, 0}, {140, 176}, &hint->transform());
+        hand->sprite.Set("ui/hand");
         hand->raycastTarget = false;
         suggest = hint->AddComponent<game::SuggestObject>();
         suggest->hand = &hand->gameObject();
