@@ -127,6 +127,8 @@ void Character::PlayAnimWithFood() {
     StartTimer(kEatSeconds, 1, [this] {
         if (characterControl) characterControl->state = CharacterState::Free;
         CallActionAI();
+        if (eng::Random::Range(0, 100) < RoomTuning().trashRate)
+            if (CharacterManager* roster = CharacterManager::Ins()) roster->CreateTrash(&gameObject(), true);
     });
     if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventWithString("eat_popcorn");
 }

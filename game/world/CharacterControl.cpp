@@ -13,6 +13,7 @@
 #include "game/data/ServiceData.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
+#include "game/world/CharacterManager.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
@@ -62,6 +63,12 @@ void CharacterControl::ChangeState(CharacterState s) {
 }
 
 void CharacterControl::PlayingFurniture() { state = CharacterState::Playing; }
+
+void CharacterControl::CompletePlayingFurniture() {
+    state = CharacterState::Free;
+    if (CharacterAI) CharacterAI->CallActionAI();
+    if (CharacterManager* roster = CharacterManager::Ins()) roster->CreateTrash(&gameObject(), false);
+}
 
 bool CharacterControl::CheckSpeakBoxContent() {
     SpeakingBox* box = CharacterAI ? CharacterAI->speakingBox : nullptr;

@@ -60,6 +60,8 @@ public:
     bool CheckSpeakBoxContent();
     void FallingObject();
     void PlayingFurniture();
+    // A piece of furniture is done with the pet: it goes on and leaves a heart.
+    void CompletePlayingFurniture();
 
     // The impulse of a release: the finger's offset scaled and clamped per axis.
     static eng::Vec2 ThrowImpulse(eng::Vec2 offset, float throwForce, float limitX, float limitY);

@@ -11,6 +11,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/services/ServiceEntry.h"
+#include "game/ui/TransitionGUI.h"
 #include "game/world/Character.h"
 #include "game/world/RoomTuning.h"
 
@@ -99,6 +101,8 @@ eng::Routine SpeakingBox::DestroySpeaking(float time) {
 void SpeakingBox::ForceDestroySpeaking(bool isService, std::function<void()> Finish) {
     if (boxColl2D) boxColl2D->SetEnabled(false);
     if (SpriteContent) SpriteContent->gameObject().SetActive(false);
+    if (isService)
+        if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
     eng::TrackEntry* burst = PlayAnimation(0, isService ? kBurstService : kBurstOther, false);
     if (burst)
         burst->OnComplete([this, Finish](eng::TrackEntry& entry) {
@@ -115,7 +119,10 @@ void SpeakingBox::CompleteSpeakBox(std::function<void()> Finish) {
     gameObject().SetActive(false);
 }
 
-void SpeakingBox::PlayService() { ForceDestroySpeaking(true, {}); }
+void SpeakingBox::PlayService() {
+    PetSkinSave look = character ? character->petSkinSave : PetSkinSave{};
+    ForceDestroySpeaking(true, [id = IdService, look] { ServiceEntry::EnterService(id, look); });
+}
 
 eng::TrackEntry* SpeakingBox::PlayAnimation(int trackIndex, const std::string& animName, bool IsLoop) {
     return anim ? anim->SetAnimation(trackIndex, animName, IsLoop) : nullptr;
