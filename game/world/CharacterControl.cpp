@@ -60,6 +60,7 @@ void CharacterControl::ChangeState(CharacterState s) {
     if (s == CharacterState::Free || !CharacterAI) return;
     CharacterAI->KillStep();
     CharacterAI->CloseSpeaking();
+    if (s == CharacterState::Selected) CharacterAI->PlaySound(kPickUpSound);
 }
 
 void CharacterControl::PlayingFurniture() { state = CharacterState::Playing; }

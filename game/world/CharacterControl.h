@@ -35,6 +35,7 @@ public:
     // step, but moves at most kPanStepMax world units.
     static constexpr float kPanShare = 0.1f;
     static constexpr float kPanStepMax = 0.1f;
+    static constexpr int kPickUpSound = 12;
 
     Character* CharacterAI = nullptr;
     eng::GameObject* animObject = nullptr;

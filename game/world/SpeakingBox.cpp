@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,6 +81,7 @@ void SpeakingBox::CallSpeaking(Character* characterCurrent, const ServiceClass& 
 
 eng::Routine SpeakingBox::WaitAlert(float time) {
     co_await eng::WaitForSeconds(time);
+    if (character) character->PlaySound(kAlertSounds[eng::Random::Range(0, 3)]);
     PlayAnimation(0, kAlert, true);
 }
 
@@ -122,6 +124,7 @@ void SpeakingBox::CompleteSpeakBox(std::function<void()> Finish) {
 void SpeakingBox::PlayService() {
     PetSkinSave look = character ? character->petSkinSave : PetSkinSave{};
     ForceDestroySpeaking(true, [id = IdService, look] { ServiceEntry::EnterService(id, look); });
+    if (character) character->PlaySound(kServiceSound);
 }
 
 eng::TrackEntry* SpeakingBox::PlayAnimation(int trackIndex, const std::string& animName, bool IsLoop) {
