@@ -49,12 +49,6 @@ void Character::Reflect(eng::Reflector& r) {
     r.Field("curAudioSource", curAudioSource);
 }
 
-void Character::Awake() {
-    if (!anim) anim = gameObject().GetComponentInChildren<eng::SkeletonAnimation>(true);
-    if (!characterControl) characterControl = gameObject().GetComponent<CharacterControl>();
-    if (!pathClient) pathClient = gameObject().GetComponent<eng::Seeker>();
-}
-
 void Character::Init() {
     CallActionAI();
     transform().SetLocalScale({1, 1, 1});

@@ -76,9 +76,6 @@ public:
     // while the room's overlay is open).
     void PlaySound(int index);
 
-protected:
-    void Awake() override;
-
 private:
     void IdleMoment();
     void WalkToRandomPoint();

@@ -50,11 +50,6 @@ void CharacterControl::Reflect(eng::Reflector& r) {
     r.State("direction", "[" + std::to_string(direction.x) + ", " + std::to_string(direction.y) + "]");
 }
 
-void CharacterControl::Awake() {
-    if (!CharacterAI) CharacterAI = gameObject().GetComponent<Character>();
-    if (!rigid) rigid = gameObject().GetComponent<eng::Rigidbody2D>();
-}
-
 void CharacterControl::ChangeState(CharacterState s) {
     state = s;
     if (s == CharacterState::Free || !CharacterAI) return;

@@ -70,7 +70,6 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 protected:
-    void Awake() override;
     void FixedUpdate() override;
 
 private:
