@@ -43,8 +43,7 @@ void Character::Reflect(eng::Reflector& r) {
     r.Field("pathClient", pathClient);
     r.State("CharacterTween", CharacterTween.IsActive());
     r.Field("radiusCircleRandomPos", radiusCircleRandomPos);
-    r.State("RandomPos", "[" + std::to_string(RandomPos.x) + ", " + std::to_string(RandomPos.y) + ", " +
-                             std::to_string(RandomPos.z) + "]");
+    r.Field("RandomPos", RandomPos);
     r.State("speakingBox", speakingBox ? &speakingBox->gameObject() : nullptr);
     r.Field("curAudioSource", curAudioSource);
 }

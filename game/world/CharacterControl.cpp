@@ -45,9 +45,9 @@ void CharacterControl::Reflect(eng::Reflector& r) {
     r.State("useXLimit", useXLimit);
     r.State("yLimit", yLimit);
     r.State("xLimit", xLimit);
-    r.State("startPos", "[" + std::to_string(startPos.x) + ", " + std::to_string(startPos.y) + "]");
-    r.State("endPos", "[" + std::to_string(endPos.x) + ", " + std::to_string(endPos.y) + "]");
-    r.State("direction", "[" + std::to_string(direction.x) + ", " + std::to_string(direction.y) + "]");
+    r.Field("startPos", startPos);
+    r.Field("endPos", endPos);
+    r.Field("direction", direction);
 }
 
 void CharacterControl::ChangeState(CharacterState s) {
