@@ -6,6 +6,7 @@
 #include "game/economy/CurrencyBar.h"
 #include "game/services/UIManager.h"
 #include "game/ui/PoolController.h"
+#include "game/world/CharacterManager.h"
 #include "game/world/ParticleEffect.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void TrashItem::Pickup() {
     if (UIManager* ui = UIManager::Ins())
         if (CurrencyBar* bar = isCoin ? ui->CoinsBar : ui->HeartBar) bar->AddCurrency({p.x, p.y, 0}, true, kFlightSeconds);
     gameObject().SetActive(false);
+    if (CharacterManager* roster = CharacterManager::Ins()) --roster->countTrash;
     if (PoolController* pool = PoolController::Ins())
         if (eng::GameObject* star = pool->GetStarEffect()) {
             star->transform().SetPosition(p);
