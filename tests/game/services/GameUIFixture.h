@@ -18,7 +18,6 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "game/GameModule.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/services/UIManager.h"
@@ -79,10 +78,9 @@ protected:
     }
     // Down, then up two frames later, as the script's tap.
     static void Tap(eng::Vec2 canvasPoint, int finger = 0) {
-        eng::Vec2 at = eng::Screen::CanvasToScreen(canvasPoint);
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Began, at);
+        eng::Input::InjectTouch(finger, eng::TouchPhase::Began, canvasPoint);
         Frames(2);
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Ended, at);
+        eng::Input::InjectTouch(finger, eng::TouchPhase::Ended, canvasPoint);
         Frames(1);
     }
     // Where a finger would tap the node.
