@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/TextFile.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
 #include "game/services/UIManager.h"
@@ -91,6 +92,7 @@ void DynamicDataManager::LoadData() {
     if (StaticDataManager* data = StaticDataManager::Ins())
         for (const PetClass& pet : data->petData.listPet)
             if (IsOwned(pet.id)) LoadPetLook(pet);
+    if (AudioManager* audio = AudioManager::Ins()) audio->LoadDataAudio();
     IsDataLoaded = true;
 }
 
