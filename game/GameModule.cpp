@@ -30,6 +30,8 @@
 #include "game/platform/MAX_Manager.h"
 #include "game/platform/NotificationManager.h"
 #include "game/services/Clock.h"
+#include "game/services/FoodObject.h"
+#include "game/services/GamePlayUI.h"
 #include "game/services/HeartProcessBar.h"
 #include "game/services/SuggestObject.h"
 #include "game/services/UIManager.h"
@@ -84,6 +86,8 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Clock>();
     eng::ComponentRegistry::Register<HeartProcessBar>();
     eng::ComponentRegistry::Register<SuggestObject>();
+    eng::ComponentRegistry::Register<GamePlayUI>();
+    eng::ComponentRegistry::Register<FoodObject>();
     eng::ComponentRegistry::Register<TrashItem>();
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
