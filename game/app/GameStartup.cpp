@@ -4,7 +4,9 @@
 
 #include "engine/app/EngineCommands.h"
 #include "engine/app/EngineModules.h"
+#include "engine/app/InputCommands.h"
 #include "engine/app/EventStream.h"
+#include "engine/app/InputCommands.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
@@ -35,6 +37,7 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
     eng::EngineModules::RegisterComponents();
     eng::EngineModules::InstallHooks();
     eng::RegisterEngineCommands();
+    eng::RegisterInputCommands(options.screenshotDir.c_str());
     RegisterGameModule();
     GameCommands::Register();
 

@@ -126,7 +126,14 @@ TEST_F(StartupChainTest, HomeScreenOpensLoadingTimeAfterTheLoadingScreen) {
     ASSERT_TRUE(asked);
     EXPECT_NEAR(*asked, *opened + loadingTime, 1.5 * kFrame);
     EXPECT_FALSE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI));
-    EXPECT_EQ(Tweens::ActiveCount(), 0) << "a closed loading screen leaves nothing running";
+    // The home screen runs tweens of its own; none may be linked to the loading screen.
+    int left = 0;
+    std::function<void(eng::Transform&)> count = [&](eng::Transform& t) {
+        left += Tweens::KillTweensOf(t.gameObject().handle());
+        for (eng::Transform* child : t.children()) count(*child);
+    };
+    count(screen->transform());
+    EXPECT_EQ(left, 0) << "a closed loading screen leaves nothing running";
 }
 
 TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
