@@ -13,18 +13,20 @@
 #include "game/audio/SettingsPanel.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
-#include "game/economy/AnimPopup.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
 #include "game/economy/EffectCurrencyUI.h"
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
+#include "game/platform/AdvertView.h"
+#include "game/economy/AnimPopup.h"
 #include "game/economy/PopIn.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
+#include "game/platform/MAX_Manager.h"
 #include "game/platform/NotificationManager.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
@@ -40,6 +42,13 @@
 #include "game/world/CoinsEffect.h"
 #include "game/world/ParticleEffect.h"
 #include "game/world/TrashItem.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/SpeakingBox.h"
+#include "game/world/TouchControl.h"
+#include "game/world/TouchPoint.h"
+#include "game/world/WorldCommands.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -48,6 +57,8 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HandleFireBase>();
     eng::ComponentRegistry::Register<HandleAppsflyer>();
     eng::ComponentRegistry::Register<NotificationManager>();
+    eng::ComponentRegistry::Register<MAX_Manager>();
+    eng::ComponentRegistry::Register<AdvertView>();
 
     eng::ComponentRegistry::Register<GameManager>();
     eng::ComponentRegistry::Register<IdleScene>();
@@ -82,6 +93,13 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HomeUI>();
     eng::ComponentRegistry::Register<HackScreen>();
 
+    eng::ComponentRegistry::Register<CharacterManager>();
+    eng::ComponentRegistry::Register<Character>();
+    eng::ComponentRegistry::Register<CharacterControl>();
+    eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<TouchPoint>();
+    eng::ComponentRegistry::Register<SpeakingBox>();
+    WorldCommands::Register();
     eng::ComponentRegistry::Register<AnimPopup>();
     eng::ComponentRegistry::Register<PopIn>();
     eng::ComponentRegistry::Register<SwipeScreen>();

@@ -16,6 +16,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/CharacterManager.h"
 
 namespace game {
 
@@ -89,6 +90,10 @@ eng::Routine GameManager::WaitLoadData() {
     }
     progress->LoadData();
     co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
+    if (CharacterManager* roster = CharacterManager::Ins()) {
+        roster->LoadCharacter(CreateCharacterPos);
+        StartCoroutine(roster->CallSpeakingCharacter());
+    }
     isDataLoaded = true;
 }
 

@@ -18,6 +18,8 @@
 #include "game/GameModule.h"
 #include "game/app/GameCommands.h"
 #include "game/data/DynamicDataManager.h"
+#include "game/platform/AdsCommands.h"
+#include "game/platform/SimulatedAdNetwork.h"
 
 namespace game {
 namespace {
@@ -40,6 +42,7 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
     eng::RegisterInputCommands(options.screenshotDir.c_str());
     RegisterGameModule();
     GameCommands::Register();
+    AdsCommands::Register();
 
     if (!eng::Renderer::Init({.headless = options.headless, .width = kWindowWidth, .height = kWindowHeight}))
         return false;
@@ -54,6 +57,7 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
 
 void GameStartup::Shutdown() {
     eng::World::Reset();
+    SimulatedAdNetwork::ResetShared();
     eng::EventSystem::Shutdown();
     eng::AudioDevice::Shutdown();
     eng::Renderer::Shutdown();

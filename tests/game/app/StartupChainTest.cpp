@@ -9,9 +9,9 @@
 #include "engine/platform/TempDir.h"
 #include "game/GameModule.h"
 #include "game/app/GameManager.h"
-#include "game/app/LaunchCount.h"
 #include "game/app/LoadingUI.h"
 #include "game/data/DynamicDataManager.h"
+#include "game/platform/AdsManager.h"
 #include "game/platform/AnalyticsBackend.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
@@ -86,7 +86,7 @@ TEST_F(StartupChainTest, LoadingBarIsSlowerOnTheSecondLaunchOnly) {
         auto loading = TimeWhen([] { return SceneManager::GetSceneByName("Loading") != nullptr; });
         ASSERT_TRUE(loading);
         EXPECT_NEAR(*loading, 1.5, 1.5 * kFrame);
-        EXPECT_EQ(game::LaunchCount::OpenGameCount(), c.earlierLaunches);
+        EXPECT_EQ(game::AdsManager::Instance()->OpenGameCount(), c.earlierLaunches);
         auto at07 = TimeWhen([] { return BarFill() >= 0.7f - 1e-6f; });
         ASSERT_TRUE(at07);
         EXPECT_NEAR(*at07, c.at07, 1.5 * kFrame);
