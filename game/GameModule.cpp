@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/app/GameManager.h"
+#include "game/app/Home.h"
 #include "game/app/IdleScene.h"
 #include "game/app/InternetPopup.h"
 #include "game/app/LoadingScene.h"
@@ -19,7 +20,6 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
-#include "game/platform/AdvertView.h"
 #include "game/economy/AnimPopup.h"
 #include "game/economy/ClubPopup.h"
 #include "game/economy/ItemPetClub.h"
@@ -27,6 +27,7 @@
 #include "game/economy/PopIn.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
+#include "game/platform/AdvertView.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/MAX_Manager.h"
@@ -64,6 +65,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<AdvertView>();
 
     eng::ComponentRegistry::Register<GameManager>();
+    eng::ComponentRegistry::Register<Home>();
     eng::ComponentRegistry::Register<IdleScene>();
     eng::ComponentRegistry::Register<LoadingScene>();
     eng::ComponentRegistry::Register<LoadingUI>();
