@@ -21,6 +21,10 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
+#include "game/economy/AnimPopup.h"
+#include "game/economy/ClubPopup.h"
+#include "game/economy/ItemPetClub.h"
+#include "game/economy/MoreCurrencyPopup.h"
 #include "game/economy/PopIn.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
@@ -117,6 +121,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();
     eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<ClubPopup>();
+    eng::ComponentRegistry::Register<ItemPetClub>();
+    eng::ComponentRegistry::Register<MoreCurrencyPopup>();
     eng::ComponentRegistry::Register<PopIn>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
