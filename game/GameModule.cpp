@@ -19,6 +19,7 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/Timer.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -42,5 +43,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<RotateAnim>();
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
+
+    eng::ComponentRegistry::Register<Timer>();
 }
 }  // namespace game
