@@ -7,11 +7,31 @@
 #include "game/app/LoadingScene.h"
 #include "game/app/LoadingUI.h"
 #include "game/app/Settingwifi.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/ButtonAudio.h"
+#include "game/audio/ButtonCustom.h"
+#include "game/audio/SettingsPanel.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/economy/CurrencyEffect.h"
+#include "game/economy/EffectCurrencyUI.h"
+#include "game/economy/HackManager.h"
+#include "game/economy/HackScreen.h"
+#include "game/economy/HomeUI.h"
+#include "game/platform/AdvertView.h"
+#include "game/economy/AnimPopup.h"
+#include "game/economy/PopIn.h"
+#include "game/economy/SwipeScreen.h"
+#include "game/economy/TutorialGUI.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
+#include "game/platform/MAX_Manager.h"
 #include "game/platform/NotificationManager.h"
+#include "game/services/Clock.h"
+#include "game/services/HeartProcessBar.h"
+#include "game/services/SuggestObject.h"
+#include "game/services/UIManager.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -19,6 +39,16 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/CoinsEffect.h"
+#include "game/world/ParticleEffect.h"
+#include "game/world/TrashItem.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/SpeakingBox.h"
+#include "game/world/TouchControl.h"
+#include "game/world/TouchPoint.h"
+#include "game/world/WorldCommands.h"
 #include "game/world/Timer.h"
 
 namespace game {
@@ -28,6 +58,8 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<HandleFireBase>();
     eng::ComponentRegistry::Register<HandleAppsflyer>();
     eng::ComponentRegistry::Register<NotificationManager>();
+    eng::ComponentRegistry::Register<MAX_Manager>();
+    eng::ComponentRegistry::Register<AdvertView>();
 
     eng::ComponentRegistry::Register<GameManager>();
     eng::ComponentRegistry::Register<IdleScene>();
@@ -44,6 +76,35 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ScaleEffect>();
     eng::ComponentRegistry::Register<SlicedFillBar>();
 
+    eng::ComponentRegistry::Register<CurrencyBar>();
+    eng::ComponentRegistry::Register<EffectCurrencyUI>();
+    eng::ComponentRegistry::Register<CurrencyEffect>();
+    eng::ComponentRegistry::Register<UIManager>();
+    eng::ComponentRegistry::Register<Clock>();
+    eng::ComponentRegistry::Register<HeartProcessBar>();
+    eng::ComponentRegistry::Register<SuggestObject>();
+    eng::ComponentRegistry::Register<TrashItem>();
+    eng::ComponentRegistry::Register<ParticleEffect>();
+    eng::ComponentRegistry::Register<CoinsEffect>();
+    eng::ComponentRegistry::Register<AudioManager>();
+    eng::ComponentRegistry::Register<ButtonCustom>();
+    eng::ComponentRegistry::Register<ButtonAudio>();
+    eng::ComponentRegistry::Register<SettingsPanel>();
+    eng::ComponentRegistry::Register<HackManager>();
+    eng::ComponentRegistry::Register<HomeUI>();
+    eng::ComponentRegistry::Register<HackScreen>();
+
+    eng::ComponentRegistry::Register<CharacterManager>();
+    eng::ComponentRegistry::Register<Character>();
+    eng::ComponentRegistry::Register<CharacterControl>();
+    eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<TouchPoint>();
+    eng::ComponentRegistry::Register<SpeakingBox>();
+    WorldCommands::Register();
+    eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<PopIn>();
+    eng::ComponentRegistry::Register<SwipeScreen>();
+    eng::ComponentRegistry::Register<TutorialGUI>();
     eng::ComponentRegistry::Register<Timer>();
 }
 }  // namespace game

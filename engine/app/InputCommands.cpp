@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "engine/app/NodePoint.h"
@@ -200,23 +203,36 @@ Parsed Press(const Args& a, const std::string& rest, std::string* err) {
 }
 
 Parsed Screenshot(const Args& a, const std::string&, std::string* err) {
-    // A bare name: the file always lands in the screenshot folder.
-    if (a.size() != 1 || a[0].find('/') != std::string::npos || a[0].find("..") != std::string::npos) {
-        *err = "screenshot NAME (a file name without folders)";
+    // The picture always lands in the screenshot folder.
+    if (a.size() != 1 || !IsPlainFileName(a[0])) {
+        *err = "screenshot NAME (letters, digits, '_', '-', '.')";
         return std::nullopt;
     }
-    std::string path = g_screenshotDir + "/" + a[0] + (a[0].ends_with(".png") ? "" : ".png");
+    std::filesystem::path path =
+        std::filesystem::path(g_screenshotDir) / (a[0].ends_with(".png") ? a[0] : a[0] + ".png");
     return [path](int f) {
+        if (!Renderer::initialized()) return ScriptStatus::Fail("no renderer to take a screenshot with");
         if (f == 0) {
-            if (!Renderer::initialized()) return ScriptStatus::Fail("no renderer to take a screenshot with");
-            Renderer::RequestScreenshot(path);
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            std::filesystem::remove(path, ec);
+            Renderer::RequestScreenshot(path.string());
             return ScriptStatus::Run();
         }
+        if (Renderer::screenshotPending()) return ScriptStatus::Run();
+        if (!std::filesystem::exists(path)) return ScriptStatus::Fail("could not write " + path.string());
         return ScriptStatus::Ok();
     };
 }
 
 }  // namespace
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
 
 void RegisterInputCommands(const char* screenshotDir) {
     g_screenshotDir = screenshotDir && *screenshotDir ? screenshotDir : ".";

@@ -26,6 +26,8 @@ struct InputState {
     std::string pendingText, text;
     std::map<SDL_FingerID, int> fingerIds;  // SDL's ids to small ones; 0 is the mouse
     Event<SDL_Keycode> onKeyDown;
+    Event<bool> onApplicationPause;
+    bool applicationPaused = false;
     int users = 0;
     int hook = 0;
 };
@@ -138,6 +140,16 @@ bool Input::GetKeyDown(SDL_Keycode key) {
 bool Input::GetKey(SDL_Keycode key) { return State().held.count(key) > 0; }
 const std::string& Input::inputString() { return State().text; }
 Event<SDL_Keycode>& Input::onKeyDown() { return State().onKeyDown; }
+Event<bool>& Input::onApplicationPause() { return State().onApplicationPause; }
+bool Input::applicationPaused() { return State().applicationPaused; }
+
+void Input::SetApplicationPaused(bool paused) {
+    InputState& s = State();
+    // A restore after a maximise, or a second report of one minimise, is no change.
+    if (s.applicationPaused == paused) return;
+    s.applicationPaused = paused;
+    s.onApplicationPause.Invoke(paused);
+}
 
 void Input::HandleEvent(const SDL_Event& e) {
     InputState& s = State();
@@ -182,9 +194,19 @@ void Input::HandleEvent(const SDL_Event& e) {
                 for (const Touch& t : s.touches)
                     if (!t.ended()) s.pending.push_back({t.fingerId, TouchPhase::Canceled, t.position});
                 s.held.clear();
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                SetApplicationPaused(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                SetApplicationPaused(false);
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Loop::RequestQuit(0);
             }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetApplicationPaused(false);
             break;
         case SDL_QUIT:
             Loop::RequestQuit(0);
@@ -223,6 +245,7 @@ void Input::Reset() {
     s.pendingText.clear();
     s.text.clear();
     s.fingerIds.clear();
+    s.applicationPaused = false;
 }
 
 }  // namespace eng

@@ -40,6 +40,13 @@ public:
     static const std::string& inputString();  // typed this frame, UTF-8
     static Event<SDL_Keycode>& onKeyDown();
 
+    // The app going to the background (true: the window minimised, or the
+    // system sending us away) and coming back (false); raised once a change.
+    static Event<bool>& onApplicationPause();
+    static bool applicationPaused();
+    // What those window and app events do; scripts and tests call it too.
+    static void SetApplicationPaused(bool paused);
+
     // The input stage: ages last frame's touches, reads SDL events when SDL
     // runs, applies injections.
     static void Update();

@@ -204,6 +204,10 @@ void Physics2D::Step(float dt) {
             Vec3 e = t.eulerAngles();
             t.SetEulerAngles({e.x, e.y, Degrees(b->body_->GetAngle())});
         }
+        // Settle the pose now: a transform left dirty bumps its version no more,
+        // so a parent moving later (a carried pet under the panning camera)
+        // would go unseen by the next sync.
+        (void)t.worldMatrix();
         b->writtenVersion_ = t.worldVersion();
     }
     DeliverTriggers();

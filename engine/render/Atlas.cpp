@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -70,6 +71,20 @@ bool ReadSprite(const std::string& file, const std::string& name, const nlohmann
 
 }  // namespace
 
+namespace {
+
+// The baker writes each page twice: PNG to look at and ship, and raw pixels
+// beside it that load without decoding. The raw copy wins when it is there.
+std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png) {
+    std::string raw = png.ends_with(".png") ? png.substr(0, png.size() - 4) + ".rgba" : std::string();
+    PixelBuffer pixels;
+    if (!raw.empty() && PixelBuffer::LoadRaw(dir + "/" + raw, pixels))
+        return std::make_unique<Texture>("atlas/" + png, std::move(pixels));
+    return Texture::LoadPng(dir + "/" + png, "atlas/" + png);
+}
+
+}  // namespace
+
 bool Atlas::Load(const std::string& dir) {
     const std::string file = dir + "/atlas.json";
     std::ifstream in(file);
@@ -93,7 +108,7 @@ bool Atlas::Load(const std::string& dir) {
         if (!p.is_string()) {
             Log::Error(file + ": a page name is not a string");
             ok = false;
-        } else if (auto t = Texture::LoadPng(dir + "/" + p.get<std::string>(), "atlas/" + p.get<std::string>())) {
+        } else if (auto t = LoadPage(dir, p.get<std::string>())) {
             page = AddTexture(std::move(t));
         } else {
             ok = false;

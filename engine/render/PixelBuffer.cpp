@@ -9,6 +9,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <SDL.h>
+
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -55,6 +57,28 @@ bool PixelBuffer::WritePng(const std::string& path) const {
         return false;
     }
     return true;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+bool PixelBuffer::LoadRaw(const std::string& path, PixelBuffer& out) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    char magic[8] = {};
+    uint32_t size[2] = {0, 0};
+    const Sint64 total = SDL_RWsize(rw);
+    bool ok = SDL_RWread(rw, magic, 1, 8) == 8 && std::memcmp(magic, "PHRGBA1\n", 8) == 0 &&
+              SDL_RWread(rw, size, sizeof size, 1) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
+              size[1] <= 16384 && total == 16 + static_cast<Sint64>(size[0]) * size[1] * 4;
+    if (ok) {
+        out = PixelBuffer(static_cast<int>(size[0]), static_cast<int>(size[1]));
+        ok = SDL_RWread(rw, out.rgba.data(), 1, out.rgba.size()) == out.rgba.size();
+    }
+    SDL_RWclose(rw);
+    if (!ok) Log::Error(path + ": not a baked page (bad header or size)");
+    return ok;
 }
 
 }  // namespace eng

@@ -27,6 +27,10 @@ struct PixelBuffer {
 
     // Null-free error reporting: false and a logged line naming the file.
     static bool LoadPng(const std::string& path, PixelBuffer& out);
+    // The art baker's uncompressed pages: "PHRGBA1\n", width and height as
+    // 32-bit little-endian numbers, then the pixels. False (silent) when the
+    // file is missing; false and logged when it is not such a file.
+    static bool LoadRaw(const std::string& path, PixelBuffer& out);
     bool WritePng(const std::string& path) const;
 };
 

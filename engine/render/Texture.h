@@ -24,6 +24,8 @@ public:
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The pixels kept on our side (empty for textures drawn into on the device).
+    const PixelBuffer& pixels() const { return pixels_; }
     // The texture on the current renderer, made on first use; null without one.
     SDL_Texture* sdl() const;
 

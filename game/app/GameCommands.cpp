@@ -1,12 +1,8 @@
 #include "game/app/GameCommands.h"
 
-#include <cctype>
-#include <filesystem>
-#include <system_error>
 
-#include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/render/Renderer.h"
+#include "game/data/DynamicDataManager.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -14,39 +10,32 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::optional<eng::ScriptRunner::Task> Screenshot(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 1 || !GameCommands::IsPlainName(a[0])) {
-        *err = "screenshot NAME (letters, digits, '_', '-', '.')";
+// "NumCoin" and "NumHeart" go through their setters (so the bars and their
+// callbacks see them), every other key through SaveDataPrefs.
+std::optional<eng::ScriptRunner::Task> SetPref(const Args& a, const std::string&, std::string* err) {
+    int value = 0;
+    if (a.size() != 2 || !eng::ScriptRunner::ParseInt(a[1], &value)) {
+        *err = "set-pref KEY VALUE (VALUE a 32-bit integer)";
         return std::nullopt;
     }
-    std::string file = a[0].ends_with(".png") ? a[0] : a[0] + ".png";
-    std::filesystem::path path = std::filesystem::path(eng::Application::options().screenshotDir) / file;
-    return [path](int frame) {
-        if (!eng::Renderer::initialized()) return eng::ScriptStatus::Fail("no renderer to take a screenshot with");
-        if (frame == 0) {
-            std::error_code ec;
-            std::filesystem::create_directories(path.parent_path(), ec);
-            std::filesystem::remove(path, ec);
-            eng::Renderer::RequestScreenshot(path.string());
-            return eng::ScriptStatus::Run();
-        }
-        if (eng::Renderer::screenshotPending()) return eng::ScriptStatus::Run();
-        if (!std::filesystem::exists(path)) return eng::ScriptStatus::Fail("could not write " + path.string());
+    std::string key = a[0];
+    return [key, value](int) {
+        DynamicDataManager* data = DynamicDataManager::Ins();
+        if (!data) return eng::ScriptStatus::Fail("the player's progress is not loaded yet");
+        if (key == DynamicDataManager::NumCoinPrefString)
+            data->SetNumCoin(value);
+        else if (key == DynamicDataManager::NumHeartPrefString)
+            data->SetNumHeart(value);
+        else
+            data->SaveDataPrefs(key, value);
         return eng::ScriptStatus::Ok();
     };
 }
 
 }  // namespace
 
-bool GameCommands::IsPlainName(std::string_view name) {
-    if (name.empty() || name.front() == '.') return false;
-    for (unsigned char c : name)
-        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
-    return true;
-}
-
 void GameCommands::Register() {
-    if (!eng::ScriptRunner::Has("screenshot")) eng::ScriptRunner::Register("screenshot", Screenshot);
+    eng::ScriptRunner::Register("set-pref", SetPref);
     eng::ScriptRunner::SetScreenQuery([](const std::string& id) {
         CanvasManager* canvas = CanvasManager::Ins();
         return canvas && canvas->IsScreenActive(id);

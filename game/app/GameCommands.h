@@ -1,16 +1,12 @@
 #pragma once
-// Script commands that need the game: `screenshot NAME` (unless the engine
-// already answers it) and the screen query behind `wait-until screen ID`.
-#include <string_view>
+// Script commands that need the game: `set-pref KEY VALUE` and the screen
+// query behind `wait-until screen ID`.
 
 namespace game {
 
 class GameCommands {
 public:
     static void Register();
-    // Letters, digits, '_', '-' and '.', not starting with '.': a file name
-    // that stays inside the screenshot folder.
-    static bool IsPlainName(std::string_view name);
 };
 
 }  // namespace game

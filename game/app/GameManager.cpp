@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/pathfinding/GridPathfinder.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/data/DynamicDataManager.h"
@@ -15,6 +16,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/CharacterManager.h"
 
 namespace game {
 
@@ -25,6 +27,7 @@ void GameManager::Reflect(eng::Reflector& r) {
     r.Field("LimitLeft", LimitLeft);
     r.Field("LimitRight", LimitRight);
     r.State("isDataLoaded", isDataLoaded);
+    r.Field("pathfinder", pathfinder);
     r.Field("CreateCharacterPos", CreateCharacterPos);
     r.Field("multiPos", multiPos);
     r.Field("PetBoxTemplate", PetBoxTemplate);
@@ -87,6 +90,10 @@ eng::Routine GameManager::WaitLoadData() {
     }
     progress->LoadData();
     co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
+    if (CharacterManager* roster = CharacterManager::Ins()) {
+        roster->LoadCharacter(CreateCharacterPos);
+        StartCoroutine(roster->CallSpeakingCharacter());
+    }
     isDataLoaded = true;
 }
 
@@ -143,6 +150,14 @@ void GameManager::MapExpansion(std::span<const float> furnitureX) {
     }
     if (LimitLeft) LimitLeft->transform().SetPosition({left - kLimitMargin, 0, -10});
     if (LimitRight) LimitRight->transform().SetPosition({right + kLimitMargin, 0, -10});
+    ScanAStar();
+}
+
+void GameManager::ScanAStar() {
+    if (pathfinder)
+        pathfinder->Scan();
+    else
+        eng::Log::Error("GameManager has no pathfinder to rescan");
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 namespace eng {
 class Camera;
 class GameObject;
+class GridPathfinder;
 }  // namespace eng
 
 namespace game {
@@ -39,6 +40,7 @@ public:
     eng::GameObject* LimitLeft = nullptr;
     eng::GameObject* LimitRight = nullptr;
     bool isDataLoaded = false;
+    eng::GridPathfinder* pathfinder = nullptr;
     eng::GameObject* CreateCharacterPos = nullptr;
     // Set in the scene; nothing reads them.
     std::vector<eng::GameObject*> multiPos;
@@ -71,8 +73,10 @@ public:
     // closes the screen that asked.
     void BuyFurniture(const FurnitureClass& furClass, const std::string& UIcall);
     // Places the edge markers kLimitMargin beyond the camera's x and every
-    // given x (the furniture's positions, in list order).
+    // given x (the furniture's positions, in list order), then rescans the
+    // walkable grid.
     void MapExpansion(std::span<const float> furnitureX);
+    void ScanAStar();
 
 protected:
     void Start() override;

@@ -4,7 +4,9 @@
 
 #include "engine/app/EngineCommands.h"
 #include "engine/app/EngineModules.h"
+#include "engine/app/InputCommands.h"
 #include "engine/app/EventStream.h"
+#include "engine/app/InputCommands.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,8 @@
 #include "game/GameModule.h"
 #include "game/app/GameCommands.h"
 #include "game/data/DynamicDataManager.h"
+#include "game/platform/AdsCommands.h"
+#include "game/platform/SimulatedAdNetwork.h"
 
 namespace game {
 namespace {
@@ -35,8 +39,10 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
     eng::EngineModules::RegisterComponents();
     eng::EngineModules::InstallHooks();
     eng::RegisterEngineCommands();
+    eng::RegisterInputCommands(options.screenshotDir.c_str());
     RegisterGameModule();
     GameCommands::Register();
+    AdsCommands::Register();
 
     if (!eng::Renderer::Init({.headless = options.headless, .width = kWindowWidth, .height = kWindowHeight}))
         return false;
@@ -51,6 +57,7 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
 
 void GameStartup::Shutdown() {
     eng::World::Reset();
+    SimulatedAdNetwork::ResetShared();
     eng::EventSystem::Shutdown();
     eng::AudioDevice::Shutdown();
     eng::Renderer::Shutdown();

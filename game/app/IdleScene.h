@@ -1,5 +1,5 @@
 #pragma once
-// The first scene's controller: counts the launch and, 1.5 s later, loads
+// The first scene's controller: 1.5 s after it starts, it loads
 // the loading scene on top of itself.
 #include "engine/core/Behaviour.h"
 

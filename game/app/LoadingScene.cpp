@@ -6,7 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "game/app/IdleScene.h"
-#include "game/app/LaunchCount.h"
+#include "game/platform/AdsManager.h"
 
 namespace game {
 
@@ -31,7 +31,9 @@ eng::Routine LoadingScene::IEInit() {
     Fill(0.2f, 0.3f);
     co_await eng::WaitForSeconds(0.5f);
 
-    auto [toMost, toFull] = PhaseLengths(LaunchCount::OpenGameCount());
+    AdsManager* ads = AdsManager::Instance();
+    if (ads) ads->Init();
+    auto [toMost, toFull] = PhaseLengths(ads ? ads->OpenGameCount() : 0);
     Fill(0.7f, toMost);
     co_await eng::WaitForSeconds(toMost);
 
@@ -45,6 +47,7 @@ eng::Routine LoadingScene::IEInit() {
     }
     // Objects made from now on belong to the home scene, not to one about to go.
     eng::SceneManager::SetActiveScene(eng::SceneManager::GetSceneByName(kHomeScene));
+    if (AdsManager* adverts = AdsManager::Instance()) adverts->ShowAOA(nullptr, false);
 
     co_await eng::WaitForSeconds(0.2f);
     eng::SceneManager::UnloadScene("Idle");

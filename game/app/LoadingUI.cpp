@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "game/app/GameManager.h"
+#include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
@@ -50,6 +51,7 @@ void LoadingUI::WalkPaws() {
 
 void LoadingUI::OnHalfFull() {
     if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->Initialize();
+    if (AdsManager* ads = AdsManager::Instance()) ads->Init();
     if (GameManager* game = GameManager::Ins())
         StartCoroutine(game->WaitLoadData());
     else
@@ -62,6 +64,10 @@ void LoadingUI::OnHalfFull() {
 void LoadingUI::OnFull() {
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::HomeUI, {}, CanvasManager::kInFront, true);
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ShowBanner();
+        ads->ShowAOA(nullptr, false);
+    }
     Close();
 }
 

@@ -6,8 +6,10 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/TextFile.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
+#include "game/services/UIManager.h"
 
 namespace game {
 namespace {
@@ -71,12 +73,14 @@ bool DynamicDataManager::SetBalance(int& balance, int value, const std::string& 
 void DynamicDataManager::SetNumCoin(int value) {
     if (!SetBalance(numCoin, value, NumCoinPrefString, "coin")) return;
     OnNumCoinChange.InvokeIfAny();
+    if (UIManager* ui = UIManager::Ins()) ui->NotiShop.InvokeIfAny();
     OnBalanceChanged.InvokeIfAny(numCoin, numHeart);
 }
 
 void DynamicDataManager::SetNumHeart(int value) {
     if (!SetBalance(numHeart, value, NumHeartPrefString, "heart")) return;
     OnNumHeartChange.InvokeIfAny();
+    if (UIManager* ui = UIManager::Ins()) ui->NotiClub.InvokeIfAny();
     OnBalanceChanged.InvokeIfAny(numCoin, numHeart);
 }
 
@@ -88,6 +92,7 @@ void DynamicDataManager::LoadData() {
     if (StaticDataManager* data = StaticDataManager::Ins())
         for (const PetClass& pet : data->petData.listPet)
             if (IsOwned(pet.id)) LoadPetLook(pet);
+    if (AudioManager* audio = AudioManager::Ins()) audio->LoadDataAudio();
     IsDataLoaded = true;
 }
 

@@ -43,8 +43,9 @@ public:
     int NumHeart() const { return numHeart; }
     void SetNumHeart(int value);
 
-    // Reads the balances (raising nothing) and makes sure every owned pet has
-    // a readable look file; then IsDataLoaded.
+    // Reads the balances (raising nothing), makes sure every owned pet has a
+    // readable look file and has the audio manager apply the stored sound
+    // settings; then IsDataLoaded.
     void LoadData();
 
     void SaveDataPrefs(const std::string& key, int value);

@@ -9,12 +9,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/PrefStore.h"
+#include "game/data/DynamicDataManager.h"
 #include "game/platform/NotificationSchedule.h"
 
 namespace game {
 
 void NotificationManager::Awake() {
     Singleton<NotificationManager>::Awake();
+    // The player's progress store holds "firstsection"; tests may hand in their own.
+    if (!getPref_ || !setPref_)
+        SetPrefAccess([](const std::string& key) { return DynamicDataManager::Store().GetInt(key); },
+                      [](const std::string& key, int value) {
+                          if (DynamicDataManager* data = DynamicDataManager::Ins())
+                              data->SaveDataPrefs(key, value);
+                          else
+                              DynamicDataManager::Store().SetInt(key, value);
+                      });
     if (auto entries = NotificationSchedule::Load(std::string(PH_CONTENT_DIR) + "/" + scheduleFile_))
         infors_ = std::move(*entries);
     service_ = std::make_unique<NotificationService>(

@@ -132,9 +132,10 @@ void RemoveStalePages(const fs::path& outDir, int pageCount) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(outDir, error)) {
         const std::string file = entry.path().filename().string();
-        if (!file.starts_with("page") || !file.ends_with(".png")) continue;
+        const bool png = file.ends_with(".png"), raw = file.ends_with(".rgba");
+        if (!file.starts_with("page") || (!png && !raw)) continue;
         const char* first = file.data() + 4;
-        const char* last = file.data() + file.size() - 4;
+        const char* last = file.data() + file.size() - (png ? 4 : 5);
         int index = 0;
         const auto [end, parseError] = std::from_chars(first, last, index);
         if (parseError == std::errc() && end == last && first != last && index >= pageCount)
@@ -206,8 +207,11 @@ BakeReport AtlasBaker::Bake() const {
     fs::create_directories(options_.outDir);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::string file = "page" + std::to_string(p) + ".png";
+        const std::string raw = "page" + std::to_string(p) + ".rgba";
         if (!pages[p].SavePng(options_.outDir / file))
             report.errors.push_back((options_.outDir / file).string() + ": cannot write the page");
+        if (!pages[p].SaveRaw(options_.outDir / raw))
+            report.errors.push_back((options_.outDir / raw).string() + ": cannot write the page");
         atlas["pages"].push_back(file);
     }
     if (!report.ok()) return report;

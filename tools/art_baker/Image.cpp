@@ -1,5 +1,6 @@
 #include "tools/art_baker/Image.h"
 
+#include <cstdio>
 #include <algorithm>
 
 // The only user of stb_image and stb_image_write in this library; static so the
@@ -31,6 +32,15 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
 
 bool Image::SavePng(const std::filesystem::path& path) const {
     return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+}
+
+bool Image::SaveRaw(const std::filesystem::path& path) const {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const std::uint32_t size[2] = {static_cast<std::uint32_t>(width_), static_cast<std::uint32_t>(height_)};
+    bool ok = std::fwrite("PHRGBA1\n", 1, 8, f) == 8 && std::fwrite(size, sizeof size, 1, f) == 1 &&
+              std::fwrite(pixels_.data(), 1, pixels_.size(), f) == pixels_.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 void Image::BlitExtruded(const Image& source, int x, int y, int border) {

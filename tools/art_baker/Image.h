@@ -20,6 +20,9 @@ class Image {
     // Any PNG (grey, RGB, palette) comes back as RGBA; nullopt when it cannot be read.
     static std::optional<Image> LoadPng(const std::filesystem::path& path);
     bool SavePng(const std::filesystem::path& path) const;
+    // The same pixels uncompressed (see engine/render/PixelBuffer.h, LoadRaw): the
+    // game reads these at start far faster than it decodes PNG pages.
+    bool SaveRaw(const std::filesystem::path& path) const;
 
     // Copies `source` with its top-left at (x, y) and repeats its edge pixels `border`
     // pixels outward, so linear filtering at the sprite's edge samples its own colours.

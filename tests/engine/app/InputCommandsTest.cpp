@@ -63,3 +63,9 @@ TEST_F(InputCommandsTest, TypeGoesIntoTheFocusedFieldAndScreenshotWritesAPng) {
     EXPECT_EQ(field->text(), "lovely pets");
     EXPECT_TRUE(std::filesystem::exists(std::string(PH_BINARY_DIR) + "/typed.png"));
 }
+
+TEST(InputCommands, ScreenshotNamesStayInsideTheirFolder) {
+    for (const char* ok : {"home", "loading-2", "shot_1.png"}) EXPECT_TRUE(eng::IsPlainFileName(ok)) << ok;
+    for (const char* bad : {"", "../x", "a/b", ".hidden", "a b", "..", "x\\y"})
+        EXPECT_FALSE(eng::IsPlainFileName(bad)) << bad;
+}

@@ -130,3 +130,20 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndFallsWhenMadeDynamic) {
     Seconds(0.5);
     EXPECT_LT(pet->transform().position().y, 1);
 }
+
+TEST_F(PhysicsTest, KinematicBodyUnderAMovingParentTravelsWithItEveryStep) {
+    // A pet carried while the camera pans: only the parent moves, and nothing
+    // reads the pet's pose between the steps.
+    GameObject* camera = GameObject::Create("Camera");
+    GameObject* pet = GameObject::Create("Pet", &camera->transform());
+    pet->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+    pet->AddComponent<CircleCollider2D>();
+    pet->transform().SetLocalPosition({-2.289f, -6.048f, 0});
+    for (int i = 1; i <= 200; ++i) {
+        Vec3 c = camera->transform().position();
+        camera->transform().SetPosition({c.x - 0.1f, c.y, c.z});
+        Frames(1);
+    }
+    EXPECT_NEAR(pet->transform().localPosition().x, -2.289f, 1e-3);
+    EXPECT_NEAR(pet->transform().position().x, -22.289f, 1e-2);
+}

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTestFixture.h"
 
 using namespace eng;
+using testing_support::kBlue;
 using testing_support::kGreen;
 using testing_support::kRed;
 
@@ -76,3 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
                              "sprite 'a': missing or non-numeric 'h'"}));
 
 }  // namespace
+
+namespace {
+// A raw page as the baker writes it, all one colour.
+void WriteRawPage(const std::string& path, int w, int h, Rgba c, size_t dropBytes = 0) {
+    std::ofstream out(path, std::ios::binary);
+    uint32_t size[2] = {static_cast<uint32_t>(w), static_cast<uint32_t>(h)};
+    out.write("PHRGBA1\n", 8);
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    for (size_t i = 0; i < static_cast<size_t>(w) * h * 4 - dropBytes; ++i)
+        out.put(static_cast<char>(i % 4 == 0 ? c.r : i % 4 == 1 ? c.g : i % 4 == 2 ? c.b : c.a));
+}
+}  // namespace
+
+TEST_F(AtlasTest, RawPagesLoadInsteadOfPngAndABrokenOneFallsBack) {
+    WriteJson(R"({"pages": ["page0.png"], "sprites": {"ui/a": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8}}})");
+    WriteRawPage(dir + "/page0.rgba", 64, 32, kBlue);
+    ASSERT_TRUE(Atlas::Load(dir));
+    EXPECT_EQ(Atlas::FindSprite("ui/a")->texture->pixels().At(0, 0), kBlue);
+
+    Atlas::Clear();
+    WriteRawPage(dir + "/page0.rgba", 64, 32, kBlue, 10);
+    ASSERT_TRUE(Atlas::Load(dir));
+    EXPECT_EQ(Atlas::FindSprite("ui/a")->texture->pixels().At(0, 0), kRed) << "the PNG is used instead";
+    EXPECT_TRUE(log.Contains("page0.rgba: not a baked page"));
+}

@@ -5,6 +5,9 @@
 #include "engine/app/AppServices.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/pathfinding/GridPathfinder.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "game/app/GameManager.h"
 #include "game/data/DynamicDataManager.h"
@@ -126,6 +129,18 @@ TEST_F(GameManagerTest, WatchdogLeavesOtherTimeScalesAloneWhileOnline) {
 }
 
 TEST_F(GameManagerTest, MapExpansionEnclosesTheCameraAndEveryPiece) {
+    GameObject* grid = GameObject::Create("Pathfinder");
+    grid->SetActive(false);
+    game->pathfinder = grid->AddComponent<GridPathfinder>();
+    grid->SetActive(true);
+    // A piece that arrived after the last scan blocks its cells once the room is rescanned.
+    GameObject* piece = GameObject::Create("Sofa");
+    piece->SetLayer(Layers::kObstacle);
+    piece->transform().SetPosition({20, -4, 0});
+    piece->AddComponent<BoxCollider2D>()->size = {2, 2};
+    const GridGraph& graph = game->pathfinder->graph();
+    EXPECT_TRUE(graph.IsWalkable(graph.CellAt({20, -4})));
+
     struct Case {
         float cameraX;
         std::vector<float> pieces;
@@ -145,6 +160,7 @@ TEST_F(GameManagerTest, MapExpansionEnclosesTheCameraAndEveryPiece) {
         EXPECT_FLOAT_EQ(game->LimitLeft->transform().position().z, -10);
         EXPECT_FLOAT_EQ(game->LimitRight->transform().position().y, 0);
     }
+    EXPECT_FALSE(graph.IsWalkable(graph.CellAt({20, -4})));
 }
 
 TEST_F(GameManagerTest, IntroFurnitureFliesAtSixUnitsASecondBehindTheShield) {

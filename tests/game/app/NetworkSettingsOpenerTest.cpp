@@ -50,10 +50,4 @@ TEST(NetworkSettingsOpener, HeadlessOnlyAnnouncesIt) {
     EXPECT_EQ(e["name"], "network");
 }
 
-TEST(GameCommands, ScreenshotNamesStayInsideTheirFolder) {
-    for (const char* ok : {"home", "loading-2", "shot_1.png"}) EXPECT_TRUE(game::GameCommands::IsPlainName(ok)) << ok;
-    for (const char* bad : {"", "../x", "a/b", ".hidden", "a b", "..", "x\\y"})
-        EXPECT_FALSE(game::GameCommands::IsPlainName(bad)) << bad;
-}
-
 }  // namespace

@@ -2,15 +2,16 @@
 #include <optional>
 
 #include "engine/app/AppServices.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/TempDir.h"
 #include "game/GameModule.h"
 #include "game/app/GameManager.h"
-#include "game/app/LaunchCount.h"
 #include "game/app/LoadingUI.h"
 #include "game/data/DynamicDataManager.h"
+#include "game/platform/AdsManager.h"
 #include "game/platform/AnalyticsBackend.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
@@ -85,7 +86,7 @@ TEST_F(StartupChainTest, LoadingBarIsSlowerOnTheSecondLaunchOnly) {
         auto loading = TimeWhen([] { return SceneManager::GetSceneByName("Loading") != nullptr; });
         ASSERT_TRUE(loading);
         EXPECT_NEAR(*loading, 1.5, 1.5 * kFrame);
-        EXPECT_EQ(game::LaunchCount::OpenGameCount(), c.earlierLaunches);
+        EXPECT_EQ(game::AdsManager::Instance()->OpenGameCount(), c.earlierLaunches);
         auto at07 = TimeWhen([] { return BarFill() >= 0.7f - 1e-6f; });
         ASSERT_TRUE(at07);
         EXPECT_NEAR(*at07, c.at07, 1.5 * kFrame);
@@ -125,7 +126,14 @@ TEST_F(StartupChainTest, HomeScreenOpensLoadingTimeAfterTheLoadingScreen) {
     ASSERT_TRUE(asked);
     EXPECT_NEAR(*asked, *opened + loadingTime, 1.5 * kFrame);
     EXPECT_FALSE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI));
-    EXPECT_EQ(Tweens::ActiveCount(), 0) << "a closed loading screen leaves nothing running";
+    // The home screen runs tweens of its own; none may be linked to the loading screen.
+    int left = 0;
+    std::function<void(eng::Transform&)> count = [&](eng::Transform& t) {
+        left += Tweens::KillTweensOf(t.gameObject().handle());
+        for (eng::Transform* child : t.children()) count(*child);
+    };
+    count(screen->transform());
+    EXPECT_EQ(left, 0) << "a closed loading screen leaves nothing running";
 }
 
 TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
@@ -135,6 +143,12 @@ TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
     AppServices::reachability().SetForced(false);
     Frames(1);
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::InternetPopup));
+    // The loading scene is still up, frozen too: the popup must draw above it.
+    GameObject* splash = GameObject::Find("LoadingCanvas");
+    ASSERT_NE(splash, nullptr);
+    GameObject& popup = CanvasManager::Ins()->LoadedScreen(StaticClass::InternetPopup)->gameObject();
+    ASSERT_NE(Canvas::Of(popup), nullptr);
+    EXPECT_GT(Canvas::Of(popup)->screenOrder(), Canvas::Of(*splash)->screenOrder());
     Seconds(30);
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI)) << "game time stood still";
     AppServices::reachability().SetForced(true);

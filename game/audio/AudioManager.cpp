@@ -1,0 +1,175 @@
+#include "game/audio/AudioManager.h"
+
+#include <sstream>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/Vibrator.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/data/StaticDataManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
+
+namespace game {
+
+void AudioManager::Reflect(eng::Reflector& r) {
+    Singleton::Reflect(r);
+    r.Field("BGSource", BGSource);
+    r.Field("SFXSource", SFXSource);
+    r.Field("BGClip", BGClip, eng::AssetKind::Clip);
+    r.Field("SFXClip", SFXClip, eng::AssetKind::Clip);
+    r.Field("listAudioSourceSFX", listAudioSourceSFX);
+    r.State("isMuteBGM", isMuteBGM);
+    r.State("isMuteSFX", isMuteSFX);
+    r.State("isOffVibration", isOffVibration);
+    r.State("MuteBGM", MuteBGM.Count());
+    r.State("MuteSFX", MuteSFX.Count());
+    r.State("OffVibration", OffVibration.Count());
+    r.State("musicFade", musicFade_.IsActive());
+}
+
+void AudioManager::LoadDataAudio() {
+    if (StaticDataManager* data = StaticDataManager::Ins()) {
+        // Copies of the names: the data asset never changes once loaded.
+        BGClip = data->audioData.listAudioBGM;
+        SFXClip = data->audioData.listAudioSFX;
+    } else {
+        eng::Log::Error("AudioManager: no StaticDataManager to take the clip lists from");
+    }
+    if (static_cast<int>(BGClip.size()) < kMinMusicTracks || static_cast<int>(SFXClip.size()) < kMinSoundEffects)
+        eng::Log::Error("AudioManager: the audio data holds " + std::to_string(BGClip.size()) + " music tracks and " +
+                        std::to_string(SFXClip.size()) + " sound effects; the game needs " +
+                        std::to_string(kMinMusicTracks) + " and " + std::to_string(kMinSoundEffects));
+
+    DynamicDataManager* store = DynamicDataManager::Ins();
+    auto stored = [store](const std::string& key) { return store && store->LoadDataPrefs(key) != 0; };
+    ControlBGM(stored(BGMString));
+    ControlSFX(stored(SFXString));
+    ControlVibration(stored(VibString));
+}
+
+const eng::AssetRef* AudioManager::Clip(const std::vector<eng::AssetRef>& list, int index,
+                                        const char* listName) const {
+    if (index >= 0 && index < static_cast<int>(list.size())) return &list[static_cast<size_t>(index)];
+    eng::Log::Error(std::string("AudioManager: no ") + listName + " clip at index " + std::to_string(index) + " (" +
+                    std::to_string(list.size()) + " in the list)");
+    return nullptr;
+}
+
+void AudioManager::SetMusicVolume(float v) {
+    if (BGSource) BGSource->SetVolume(v);
+}
+
+void AudioManager::StartTrack(const eng::AssetRef& clip) {
+    if (!BGSource) return;
+    BGSource->clip = clip;
+    BGSource->loop = true;
+    BGSource->SetVolume(0);
+    BGSource->Play();
+}
+
+void AudioManager::PlayBGMusic(const eng::AssetRef& clip) {
+    if (!BGSource) {
+        eng::Log::Error("AudioManager: no BGSource to play " + clip.name + " on");
+        return;
+    }
+    // The fade starts from where the volume is, so a change asked for in the
+    // middle of another one does not jump back to full volume first.
+    musicFade_.Kill();
+    eng::Handle source = BGSource->handle();
+    auto volume = [this] { return BGSource ? BGSource->volume() : 0.0f; };
+    auto setVolume = [this, source](float v) {
+        if (eng::IsAlive(source)) SetMusicVolume(v);
+    };
+    musicFade_ = eng::Tweens::To(volume, setVolume, 0.0f, kFadeSeconds)
+                     .SetLink(handle())
+                     .OnComplete([this, clip, source, volume, setVolume] {
+                         if (!eng::IsAlive(source)) return;
+                         StartTrack(clip);
+                         musicFade_ = eng::Tweens::To(volume, setVolume, 1.0f, kFadeSeconds).SetLink(handle());
+                     });
+}
+
+void AudioManager::PlayBGMusic(int index) {
+    if (const eng::AssetRef* clip = Clip(BGClip, index, "music")) PlayBGMusic(*clip);
+}
+
+eng::AudioSource* AudioManager::GetAudioSource() {
+    for (eng::AudioSource* s : listAudioSourceSFX)
+        if (s && !s->isPlaying()) return s;
+    auto* fresh = gameObject().AddComponent<eng::AudioSource>();
+    listAudioSourceSFX.push_back(fresh);
+    return fresh;
+}
+
+void AudioManager::PlaySFX(const eng::AssetRef& clip) {
+    if (isMuteSFX) return;
+    eng::AudioSource* source = GetAudioSource();
+    source->clip = clip;
+    source->loop = false;
+    source->Play();
+}
+
+void AudioManager::PlaySFX(int index) {
+    if (isMuteSFX) return;
+    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFX(*clip);
+}
+
+bool AudioManager::GamePlayOverlayOpen() const {
+    CanvasManager* canvas = CanvasManager::Ins();
+    return canvas && canvas->IsScreenActive(StaticClass::GamePlayUI);
+}
+
+void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip) {
+    if (!source || isMuteSFX || !GamePlayOverlayOpen()) return;
+    source->clip = clip;
+    source->loop = false;
+    source->Play();
+}
+
+void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, int index) {
+    if (!source || isMuteSFX || !GamePlayOverlayOpen()) return;
+    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFXWithAudioSource(source, *clip);
+}
+
+namespace {
+void Store(const std::string& key, bool on) {
+    if (DynamicDataManager* store = DynamicDataManager::Ins())
+        store->SaveDataPrefs(key, on ? 1 : 0);
+    else
+        eng::Log::Error("AudioManager: no DynamicDataManager to store \"" + key + "\" in");
+}
+}  // namespace
+
+void AudioManager::ControlBGM(bool mute) {
+    if (BGSource) BGSource->SetMute(mute);
+    isMuteBGM = mute;
+    Store(BGMString, mute);
+    MuteBGM.InvokeIfAny();
+}
+
+void AudioManager::ControlSFX(bool mute) {
+    isMuteSFX = mute;
+    Store(SFXString, mute);
+    MuteSFX.InvokeIfAny();
+}
+
+void AudioManager::ControlVibration(bool off) {
+    isOffVibration = off;
+    Store(VibString, off);
+    OffVibration.InvokeIfAny();
+}
+
+void AudioManager::PlayVibrate() {
+    if (!isOffVibration) Vibrator::Pulse(kVibrateMilliseconds);
+}
+
+void AudioManager::LogTime() const {
+    std::ostringstream text;
+    text << "time = " << (BGSource ? BGSource->time() : 0.0f);
+    eng::Log::Info(text.str());
+}
+
+}  // namespace game

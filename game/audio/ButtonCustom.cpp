@@ -1,0 +1,25 @@
+#include "game/audio/ButtonCustom.h"
+
+#include "game/audio/AudioManager.h"
+
+namespace game {
+
+void ButtonCustom::OnPointerDown(const eng::PointerEvent& e) {
+    Button::OnPointerDown(e);
+    if (!interactable) return;
+    look_.Down(transform());
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(AudioManager::kButtonSound);
+}
+
+void ButtonCustom::OnPointerUp(const eng::PointerEvent& e) {
+    bool wasPressed = pressed();
+    Button::OnPointerUp(e);
+    if (wasPressed) look_.Up(transform());
+}
+
+void ButtonCustom::OnDisable() {
+    Button::OnDisable();
+    look_.Settle(transform());
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// A balance bar: icon, number and "+" sign of one currency. Tapping it opens
+// the more-currency popup for its unit; AddCurrency flies a small icon into
+// the bar and credits one unit when the icon lands. Flying icons are pooled:
+// five are made on the bar's first frame, more only while all are in flight.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "game/economy/CurrencyUnit.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class EffectCurrencyUI;
+
+class CurrencyBar : public eng::Behaviour {
+public:
+    static constexpr const char* kTypeName = "CurrencyBar";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    static constexpr int kInitialPool = 5;
+
+    eng::Button* curBtn = nullptr;
+    CurrencyUnit unit = CurrencyUnit::coins;
+    // Index 0 the coin icon, index 1 the heart icon.
+    std::vector<eng::AssetRef> iconSprite;
+    eng::Text* text = nullptr;
+    eng::Image* plus = nullptr;
+    // Parent of the flying icons; its origin is where they land.
+    eng::GameObject* poolEffectParent = nullptr;
+    eng::AssetRef effectCurrencyUITemplate{eng::AssetKind::Prefab, ""};
+
+    // Writes the bar's balance as a plain decimal number.
+    void LoadCurrency();
+    // Flies one icon from the world position pos into the bar; one unit is
+    // credited when it lands. isForce: straight and at once, else eased in
+    // after a random pause.
+    void AddCurrency(eng::Vec3 pos, bool isForce, float timeEffect);
+    // Background, number and "+" to this opacity, at once.
+    void FadeAll(float alpha);
+
+    const std::vector<EffectCurrencyUI*>& effectCurrencyUIPool() const { return pool_; }
+
+protected:
+    void Start() override;
+
+private:
+    void CurBtnOnClick();
+    void ChangeCurrency(int val);
+    EffectCurrencyUI* MakeIcon();
+    EffectCurrencyUI* FreeIcon();
+
+    std::vector<EffectCurrencyUI*> pool_;
+};
+
+}  // namespace game

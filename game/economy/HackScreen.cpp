@@ -1,0 +1,111 @@
+#include "game/economy/HackScreen.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/data/StaticDataManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
+#include "game/ui/TransitionGUI.h"
+
+namespace game {
+
+void HackScreen::Reflect(eng::Reflector& r) {
+    BaseUIMenu::Reflect(r);
+    r.Field("HackCoinBtn", HackCoinBtn);
+    r.Field("HackHeartBtn", HackHeartBtn);
+    r.Field("OffUIGamePlayBtn", OffUIGamePlayBtn);
+    r.Field("OnUIGamePlayBtn", OnUIGamePlayBtn);
+    r.Field("OffPopcornBtn", OffPopcornBtn);
+    r.Field("OnPopcornBtn", OnPopcornBtn);
+    r.Field("OffSuggestBtn", OffSuggestBtn);
+    r.Field("OnSuggestBtn", OnSuggestBtn);
+    r.Field("OpentUIServiceBtn", OpentUIServiceBtn);
+    r.Field("OpentMemoryGame", OpentMemoryGame);
+    r.Field("OpentDriveGame", OpentDriveGame);
+    r.Field("CloseBtn", CloseBtn);
+    r.Field("UIGamePlayState", UIGamePlayState);
+    r.Field("PopcornState", PopcornState);
+    r.Field("SuggestState", SuggestState);
+    r.Field("Card", Card);
+}
+
+void HackScreen::Bind(eng::Button* button, std::function<void()> action) {
+    if (button) button->onClick.Add(std::move(action), handle());
+}
+
+void HackScreen::Start() {
+    auto addTo = [](int (DynamicDataManager::*get)() const, void (DynamicDataManager::*set)(int)) {
+        return [get, set] {
+            if (DynamicDataManager* store = DynamicDataManager::Ins()) (store->*set)((store->*get)() + kGift);
+        };
+    };
+    Bind(HackCoinBtn, addTo(&DynamicDataManager::NumCoin, &DynamicDataManager::SetNumCoin));
+    Bind(HackHeartBtn, addTo(&DynamicDataManager::NumHeart, &DynamicDataManager::SetNumHeart));
+    Bind(OffUIGamePlayBtn, [this] { SetFlag(&HackManager::isOffUIGamePlay, true); });
+    Bind(OnUIGamePlayBtn, [this] { SetFlag(&HackManager::isOffUIGamePlay, false); });
+    Bind(OffPopcornBtn, [this] { SetFlag(&HackManager::isOffPopcorn, true); });
+    Bind(OnPopcornBtn, [this] { SetFlag(&HackManager::isOffPopcorn, false); });
+    Bind(OffSuggestBtn, [this] { SetFlag(&HackManager::isOffSuggest, true); });
+    Bind(OnSuggestBtn, [this] { SetFlag(&HackManager::isOffSuggest, false); });
+    Bind(OpentUIServiceBtn, [this] { OpentUIService(); });
+    Bind(OpentMemoryGame, [this] { OpenMiniGame(StaticClass::GameMemoryUI); });
+    Bind(OpentDriveGame, [this] { OpenMiniGame(StaticClass::GameDriveUI); });
+    Bind(CloseBtn, [this] {
+        if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+    });
+}
+
+void HackScreen::Init(const eng::BoxedArray&) {
+    ShowFlags();
+    if (!Card) return;
+    pop_.Kill();
+    Card->transform().SetLocalScale({0, 0, 0});
+    pop_ = eng::Tweens::Scale(Card->transform(), 1.0f, kPopSeconds).SetEase(eng::Ease::OutBack).SetUpdate(true);
+}
+
+void HackScreen::SetFlag(bool HackManager::*flag, bool value) {
+    HackManager* hack = HackManager::Ins();
+    if (!hack) {
+        eng::Log::Error("HackScreen: no HackManager in the scene");
+        return;
+    }
+    hack->*flag = value;
+    ShowFlags();
+}
+
+void HackScreen::ShowFlags() {
+    HackManager* hack = HackManager::Ins();
+    auto show = [](eng::Text* text, bool off, const char* offWord, const char* onWord) {
+        if (text) text->text = off ? offWord : onWord;
+    };
+    show(UIGamePlayState, hack && hack->isOffUIGamePlay, "hidden", "shown");
+    show(PopcornState, hack && hack->isOffPopcorn, "off", "on");
+    show(SuggestState, hack && hack->isOffSuggest, "off", "on");
+}
+
+void HackScreen::OpentUIService() {
+    StaticDataManager* data = StaticDataManager::Ins();
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (!data || data->petData.listPet.empty() || !canvas) {
+        eng::Log::Error("HackScreen: no pet in the catalogue to open the feeding service with");
+        return;
+    }
+    canvas->OpenUI(StaticClass::EatUI, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false);
+}
+
+void HackScreen::OpenMiniGame(const char* id) {
+    auto open = [id] {
+        if (CanvasManager* canvas = CanvasManager::Ins()) canvas->OpenUI(id, {}, CanvasManager::kInFront, false);
+    };
+    if (TransitionGUI* transition = TransitionGUI::Ins())
+        transition->ShowTransition(open, nullptr);
+    else
+        open();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/services/ServiceEntry.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "game/platform/HandleFireBase.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
+#include "game/ui/TransitionGUI.h"
+
+namespace game {
+namespace {
+
+struct Row {
+    std::string_view id;
+    ServiceRoute route;
+};
+
+constexpr std::array<Row, 7> kRoutes = {{
+    {"clear", {StaticClass::CleanUI, "start_clean"}},
+    {"eat", {StaticClass::EatUI, "start_eat"}},
+    {"brushteeth", {StaticClass::BrushTeethUI, "start_brushteeth"}},
+    {"fever", {StaticClass::FeverUI, "start_fever"}},
+    {"nail", {StaticClass::NailUI, "start_nail"}},
+    {"endoscopic", {StaticClass::EndoscopicUI, "start_endoscopic"}},
+    {"treament", {StaticClass::TreatmentUI, "start_treatment"}},
+}};
+
+}  // namespace
+
+ServiceRoute ServiceEntry::RouteFor(const std::string& serviceId) {
+    for (const Row& row : kRoutes)
+        if (row.id == serviceId) return row.route;
+    return {StaticClass::EatUI, "start_eat"};
+}
+
+void ServiceEntry::EnterService(const std::string& serviceId, const PetSkinSave& look) {
+    ServiceRoute route = RouteFor(serviceId);
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (canvas) {
+        canvas->CloseUI(StaticClass::GamePlayUI);
+        if (!canvas->OpenUI(route.screen, {eng::Boxed(look)}, CanvasManager::kInFront, false)) {
+            // No dead end: back to the room, and the pet is released.
+            eng::Log::Error(std::string("Service screen ") + route.screen + " could not be opened for \"" +
+                            serviceId + "\"; back to the room");
+            canvas->OpenUI(StaticClass::GamePlayUI, {eng::Boxed(false), eng::Boxed(false), eng::Boxed(0.1f)},
+                           CanvasManager::kInFront, true);
+        } else {
+            if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventWithString(route.event);
+            eng::Log::Info(route.event);
+        }
+    }
+    if (TransitionGUI* transition = TransitionGUI::Ins()) transition->UnHideScreen();
+}
+
+}  // namespace game

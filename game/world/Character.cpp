@@ -1,0 +1,219 @@
+#include "game/world/Character.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/pathfinding/Seeker.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/platform/HandleFireBase.h"
+#include "game/ui/StaticClass.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/RoomTuning.h"
+#include "game/world/SpeakingBox.h"
+
+namespace game {
+
+namespace {
+constexpr int kBodyTrack = 0;
+constexpr int kEyeTrack = 1;
+// A walk loop ending on a roll above this blinks.
+constexpr int kBlinkRollAbove = 70;
+
+constexpr const char* kIdleVariants[] = {StaticClass::idle1, StaticClass::idle2, StaticClass::idle3};
+}  // namespace
+
+void Character::Reflect(eng::Reflector& r) {
+    r.State("petSkinSave", petSkinSave.ToJson());
+    r.Field("anim", anim);
+    r.Field("characterControl", characterControl);
+    r.State("path", static_cast<int>(path.points.size()));
+    r.Field("pathClient", pathClient);
+    r.State("CharacterTween", CharacterTween.IsActive());
+    r.Field("radiusCircleRandomPos", radiusCircleRandomPos);
+    r.State("RandomPos", "[" + std::to_string(RandomPos.x) + ", " + std::to_string(RandomPos.y) + ", " +
+                             std::to_string(RandomPos.z) + "]");
+    r.State("speakingBox", speakingBox ? &speakingBox->gameObject() : nullptr);
+    r.Field("curAudioSource", curAudioSource);
+}
+
+void Character::Awake() {
+    if (!anim) anim = gameObject().GetComponentInChildren<eng::SkeletonAnimation>(true);
+    if (!characterControl) characterControl = gameObject().GetComponent<CharacterControl>();
+    if (!pathClient) pathClient = gameObject().GetComponent<eng::Seeker>();
+}
+
+void Character::Init() {
+    CallActionAI();
+    transform().SetLocalScale({1, 1, 1});
+}
+
+void Character::SetupSkin(const PetSkinSave& skinPet) {
+    petSkinSave = skinPet;
+    if (!anim) return;
+    if (anim->CombineSkins("character-base", {"pad/" + skinPet.skinPad, "skin/" + skinPet.skinName}))
+        anim->skeleton()->SetSlotsToSetupPose();
+}
+
+void Character::CallActionAI() {
+    if (anim) anim->timeScale = 1;
+    OpentEyes(true);
+    if (eng::Random::Range(0, 100) < RoomTuning().actionIdleRate)
+        IdleMoment();
+    else
+        WalkToRandomPoint();
+}
+
+void Character::IdleMoment() {
+    KillStep();
+    StartTimer(eng::Random::Range(2.0f, 3.0f), 1, [this] { CallActionAI(); });
+    PlayAnimation(kBodyTrack, kIdleVariants[eng::Random::Range(0, 3)], true);
+}
+
+void Character::WalkToRandomPoint() {
+    eng::Vec3 at = transform().position();
+    float x = eng::Random::Range(at.x - radiusCircleRandomPos, at.x + radiusCircleRandomPos);
+    float y = eng::Random::Range(at.y - radiusCircleRandomPos, at.y + radiusCircleRandomPos);
+    RandomPos = {x, y, at.z};
+    Flip(x);
+    if (pathClient) pathClient->StartPath(at, RandomPos, [this](eng::Path found) { OnPathComplete(std::move(found)); });
+    RollDoubleSpeed();
+    eng::TrackEntry* walk = PlayAnimation(kBodyTrack, StaticClass::walk, true);
+    if (!walk) return;
+    walk->OnComplete([this](eng::TrackEntry& entry) {
+        if (entry.IsCurrent() && eng::Random::Range(0, 100) > kBlinkRollAbove) BlinkEye();
+    });
+}
+
+void Character::OnPathComplete(eng::Path found) {
+    if (found.error) return;  // stays with its walk animation until something restarts it
+    path = std::move(found);
+    KillStep();
+    eng::Vec3 at = transform().position();
+    // The path starts where the pet stands; the tween starts there by itself.
+    std::vector<eng::Vec3> points(path.points.begin() + (path.points.size() > 1 ? 1 : 0), path.points.end());
+    float seconds = eng::Vec3::Distance(at, points.back()) / Speed();
+    CharacterTween = eng::Tweens::MovePath(transform(), std::move(points), seconds, eng::PathType::CatmullRom, 10)
+                         .SetEase(eng::Ease::Linear)
+                         .OnComplete([this] { CallActionAI(); });
+}
+
+void Character::MoveToPos(eng::GameObject* target, std::function<void()> finish) {
+    if (!target) return;
+    eng::Vec3 to = target->transform().position();
+    RollDoubleSpeed();
+    PlayAnimation(kBodyTrack, StaticClass::walk, true);
+    Flip(to.x);
+    KillStep();
+    float seconds = eng::Vec3::Distance(transform().position(), to) / Speed();
+    CharacterTween = eng::Tweens::Move(transform(), to, seconds)
+                         .SetEase(eng::Ease::Linear)
+                         .OnComplete([finish = std::move(finish)] {
+                             if (finish) finish();
+                         });
+}
+
+void Character::PlayAnimWithFood() {
+    eng::Log::Info("Yum ...m...");
+    if (characterControl) characterControl->ChangeState(CharacterState::Playing);
+    if (anim) anim->timeScale = 1;
+    PlayAnimation(kBodyTrack, StaticClass::eat, false);
+    KillStep();
+    StartTimer(kEatSeconds, 1, [this] {
+        if (characterControl) characterControl->state = CharacterState::Free;
+        CallActionAI();
+    });
+    if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventWithString("eat_popcorn");
+}
+
+void Character::CallSpeaking(bool hasRequest, const ServiceClass* serClass) {
+    if (speakingBox) return;
+    CloseSpeaking();
+    if (CharacterManager* roster = CharacterManager::Ins())
+        speakingBox = roster->CreateSpeakingBox(this, hasRequest, serClass);
+}
+
+void Character::CloseSpeaking() {
+    if (!speakingBox) return;
+    SpeakingBox* box = speakingBox;
+    speakingBox = nullptr;
+    box->ForceDestroySpeaking(false, {});
+}
+
+eng::TrackEntry* Character::PlayAnimation(int trackIndex, const std::string& animName, bool IsLoop) {
+    return anim ? anim->SetAnimation(trackIndex, animName, IsLoop) : nullptr;
+}
+
+void Character::OpentEyes(bool isSmooth) {
+    if (!isSmooth) {
+        PlayAnimation(kEyeTrack, StaticClass::eyeopening, true);
+        return;
+    }
+    if (eng::TrackEntry* opening = PlayAnimation(kEyeTrack, StaticClass::openteyes, false))
+        opening->OnComplete([this](eng::TrackEntry& entry) {
+            if (entry.IsCurrent()) PlayAnimation(kEyeTrack, StaticClass::eyeopening, true);
+        });
+}
+
+void Character::CloseEyes(bool isSmooth) {
+    if (!isSmooth) {
+        PlayAnimation(kEyeTrack, StaticClass::eyeclosing, true);
+        return;
+    }
+    if (eng::TrackEntry* closing = PlayAnimation(kEyeTrack, StaticClass::closeeyes, false))
+        closing->OnComplete([this](eng::TrackEntry& entry) {
+            if (entry.IsCurrent()) PlayAnimation(kEyeTrack, StaticClass::eyeclosing, true);
+        });
+}
+
+void Character::BlinkEye() { PlayAnimation(kEyeTrack, StaticClass::openteyes, false); }
+
+void Character::Flip(float posX) {
+    if (!characterControl || !characterControl->animObject) return;
+    float side = posX > transform().position().x ? 1.0f : -1.0f;
+    characterControl->animObject->transform().SetLocalScale({side, 1, 1});
+}
+
+void Character::IdleService(float time) {
+    KillStep();
+    StartTimer(time, 1, [this] { CallActionAI(); });
+    PlayAnimation(kBodyTrack, StaticClass::idle, true);
+}
+
+void Character::IdlePlayingService() {
+    if (CharacterManager* roster = CharacterManager::Ins()) roster->characterPlayingService = this;
+    KillStep();
+    StartTimer(1, -1, {});
+    if (characterControl) characterControl->state = CharacterState::Playing;
+    PlayAnimation(kBodyTrack, StaticClass::idle, true);
+}
+
+void Character::EndIdlePlayingService() {
+    if (characterControl) characterControl->state = CharacterState::Free;
+    KillStep();
+    StartTimer(kBackFromServiceSeconds, 1, [this] { CallActionAI(); });
+    PlayAnimation(kBodyTrack, StaticClass::idle1, false);
+}
+
+void Character::KillStep() {
+    CharacterTween.Kill();
+    if (pathClient) pathClient->Cancel();
+}
+
+void Character::StartTimer(float seconds, int loops, std::function<void()> done) {
+    CharacterTween = eng::Tweens::Move(transform(), transform().position(), seconds).SetLoops(loops);
+    if (done) CharacterTween.OnComplete(std::move(done));
+}
+
+void Character::RollDoubleSpeed() {
+    if (anim && eng::Random::Range(0, 100) <= RoomTuning().rateX2TimeScaleAnim) anim->timeScale = 2;
+}
+
+float Character::Speed() const { return RoomTuning().velocityPet; }
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+// One pet in the room: its look, its animation tracks (0 body, 1 eyes) and a
+// small behaviour loop of idling and walking. Every step of the loop is one
+// tween in CharacterTween (a timer is a move to where the pet already is), so
+// killing that handle cancels the step without its completion; whoever
+// interrupts the loop restarts it with CallActionAI.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/pathfinding/Path.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/data/PetSkinSave.h"
+
+namespace eng {
+class AudioSource;
+class GameObject;
+class Seeker;
+class SkeletonAnimation;
+class TrackEntry;
+}  // namespace eng
+
+namespace game {
+
+class CharacterControl;
+class SpeakingBox;
+struct ServiceClass;
+
+class Character : public eng::Behaviour {
+public:
+    static constexpr const char* kTypeName = "Character";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    // Length of the fed pet's meal, seconds.
+    static constexpr float kEatSeconds = 4.133f;
+    // How long a pet back from a care service waves before its loop resumes.
+    static constexpr float kBackFromServiceSeconds = 2.6f;
+
+    PetSkinSave petSkinSave;
+    eng::SkeletonAnimation* anim = nullptr;
+    CharacterControl* characterControl = nullptr;
+    eng::Path path;
+    eng::Seeker* pathClient = nullptr;
+    eng::TweenHandle CharacterTween;
+    float radiusCircleRandomPos = 3;
+    eng::Vec3 RandomPos;
+    SpeakingBox* speakingBox = nullptr;
+    eng::AudioSource* curAudioSource = nullptr;
+
+    // Starts the loop and shows the pet.
+    void Init();
+    void SetupSkin(const PetSkinSave& skinPet);
+    void CallActionAI();
+    // Straight to target's position at walking speed, then finish.
+    void MoveToPos(eng::GameObject* target, std::function<void()> finish);
+    void PlayAnimWithFood();
+    void CallSpeaking(bool hasRequest, const ServiceClass* serClass);
+    void CloseSpeaking();
+    eng::TrackEntry* PlayAnimation(int trackIndex, const std::string& animName, bool IsLoop);
+    void OpentEyes(bool isSmooth);
+    void CloseEyes(bool isSmooth);
+    void BlinkEye();
+    void Flip(float posX);
+    void IdleService(float time);
+    void IdlePlayingService();
+    void EndIdlePlayingService();
+
+    // Stops the current step: kills CharacterTween and drops a path still
+    // being looked for, so a late answer cannot walk a pet that is held,
+    // busy or waiting under its bubble.
+    void KillStep();
+
+protected:
+    void Awake() override;
+
+private:
+    void IdleMoment();
+    void WalkToRandomPoint();
+    void OnPathComplete(eng::Path found);
+    // A step that only waits: a tween to the pet's own position.
+    void StartTimer(float seconds, int loops, std::function<void()> done);
+    void RollDoubleSpeed();
+    float Speed() const;
+};
+
+}  // namespace game

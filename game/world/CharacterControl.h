@@ -1,0 +1,83 @@
+#pragma once
+// A pet's touch and physics: picked up by a finger, it follows the finger
+// each physics step (pans the room when carried to a side edge), and on
+// release is set down, thrown with an impulse, or handed to furniture. Its
+// state tells the rest of the room whether the pet is free to be used.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/physics/TriggerListener.h"
+#include "game/world/CharacterState.h"
+
+namespace eng {
+class CapsuleCollider2D;
+class CircleCollider2D;
+class GameObject;
+class Rigidbody2D;
+}  // namespace eng
+
+namespace game {
+
+class Character;
+class TouchPoint;
+
+class CharacterControl : public eng::Behaviour, public eng::TriggerListener {
+public:
+    static constexpr const char* kTypeName = "CharacterControl";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    // A release's impulse is the finger's offset from the pet times this and throwForce.
+    static constexpr float kThrowScale = 0.8f;
+    // While carried, the pet closes this share of the gap to the finger each step.
+    static constexpr float kFollowShare = 0.2f;
+    // While panning, the camera closes this share of the gap to its stop each
+    // step, but moves at most kPanStepMax world units.
+    static constexpr float kPanShare = 0.1f;
+    static constexpr float kPanStepMax = 0.1f;
+
+    Character* CharacterAI = nullptr;
+    eng::GameObject* animObject = nullptr;
+    CharacterState state = CharacterState::Free;
+    TouchPoint* touchSelect = nullptr;
+    eng::CircleCollider2D* circleColl2D = nullptr;
+    eng::CapsuleCollider2D* capsuleColl2D = nullptr;
+    eng::Rigidbody2D* rigid = nullptr;
+    bool useYLimit = false;
+    bool useXLimit = false;
+    float yLimit = 0;
+    float xLimit = 0;
+    eng::Vec2 startPos;
+    eng::Vec2 endPos;
+    eng::Vec2 direction;
+
+    void Began(TouchPoint* touchPoint);
+    void Ended(bool isFree);
+    // The finger went away without a proper release (the device cancelled the
+    // touch, or it lifted over the UI): the pet is set down where it is.
+    void ReleaseAsSetDown();
+    void ChangeState(CharacterState s);
+    bool CheckSpeakBoxContent();
+    void FallingObject();
+    void PlayingFurniture();
+
+    // The impulse of a release: the finger's offset scaled and clamped per axis.
+    static eng::Vec2 ThrowImpulse(eng::Vec2 offset, float throwForce, float limitX, float limitY);
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void FollowFinger();
+    // Kinematic, at rest, its loop running again.
+    void SetDown();
+    void Throw();
+    void PanTowards(eng::Vec3 stop);
+    void SetParentIfNot(eng::Transform* parent);
+    eng::Transform* RoomRoot() const;
+};
+
+}  // namespace game

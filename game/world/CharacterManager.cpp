@@ -1,0 +1,175 @@
+#include "game/world/CharacterManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/app/GameManager.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/data/StaticDataManager.h"
+#include "game/ui/PoolController.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/RoomTuning.h"
+#include "game/world/SpeakingBox.h"
+
+namespace game {
+
+namespace {
+// Catalogue rows have no identity of their own here: a row handed out is a copy.
+bool SameRow(const ServiceClass& a, const ServiceClass& b) {
+    return a.id == b.id && a.name == b.name && a.serviceType == b.serviceType && a.weight == b.weight &&
+           a.spr == b.spr;
+}
+}  // namespace
+
+void CharacterManager::Reflect(eng::Reflector& r) {
+    Singleton::Reflect(r);
+    r.Field("CharacterTemplate", CharacterTemplate);
+    r.Field("TrashTemplate", TrashTemplate);
+    r.State("listCharacter", static_cast<int>(listCharacter.size()));
+    r.State("countTrash", countTrash);
+    std::string called;
+    for (const ServiceClass& row : listServiceCalled) called += (called.empty() ? "" : ",") + row.id;
+    r.State("listServiceCalled", called);
+    r.State("characterPlayingService", characterPlayingService ? &characterPlayingService->gameObject() : nullptr);
+}
+
+Character* CharacterManager::MakePet(eng::Vec3 pos) {
+    GameManager* gm = GameManager::Ins();
+    eng::Transform* room = gm && gm->Map ? &gm->Map->transform() : nullptr;
+    eng::GameObject* object = eng::Assets::Instantiate(CharacterTemplate, room);
+    if (!object) return nullptr;  // the loader logged why
+    Character* pet = object->GetComponent<Character>();
+    if (!pet) {
+        eng::Log::Error("CharacterManager: the pet template has no Character");
+        eng::GameObject::Destroy(object);
+        return nullptr;
+    }
+    object->transform().SetPosition(pos);
+    return pet;
+}
+
+void CharacterManager::LoadCharacter(eng::GameObject* pos) {
+    StaticDataManager* data = StaticDataManager::Ins();
+    DynamicDataManager* progress = DynamicDataManager::Ins();
+    if (!data || !progress || !pos) return;
+    for (const PetClass& row : data->petData.listPet) {
+        int count = progress->LoadDataPrefs(row.id);
+        for (int i = 0; i < count; ++i) {
+            Character* pet = MakePet(pos->transform().position());
+            if (!pet) return;
+            pet->SetupSkin(progress->LoadPetLook(row));
+            pet->Init();
+            listCharacter.push_back(pet);
+        }
+    }
+}
+
+Character* CharacterManager::CreateCharacter(eng::Vec3 pos) {
+    Character* pet = MakePet(pos);
+    if (!pet) return nullptr;
+    pet->transform().SetLocalScale({0, 0, 0});
+    listCharacter.push_back(pet);
+    return pet;
+}
+
+void CharacterManager::SetupSkinCharacter(const std::string& id, Character* character) {
+    StaticDataManager* data = StaticDataManager::Ins();
+    if (!data || !character) return;
+    auto& pets = data->petData.listPet;
+    auto row = std::find_if(pets.begin(), pets.end(), [&id](const PetClass& p) { return p.id == id; });
+    if (row == pets.end()) return;
+    PetSkinSave look(row->skin.skinName, row->skin.skinPad);
+    character->SetupSkin(look);
+    character->Init();
+    if (DynamicDataManager* progress = DynamicDataManager::Ins()) progress->SavePetData(look, look.skinName);
+}
+
+eng::Routine CharacterManager::CallSpeakingCharacter() {
+    for (;;) {
+        const StaticGameData& tuning = RoomTuning();
+        co_await eng::WaitForSeconds(static_cast<float>(eng::Random::Range(tuning.timeSpeakBoxFrom, tuning.timeSpeakBoxTo)));
+        SpeechCycle();
+    }
+}
+
+void CharacterManager::SpeechCycle() {
+    listServiceCalled.clear();
+    std::vector<Character*> free = GetListCharacterFree();
+    if (free.empty()) return;
+    const StaticGameData& tuning = RoomTuning();
+    int n = eng::Random::Range(tuning.numberPetCreatedSpeakBoxFrom, tuning.numberPetCreatedSpeakBoxTo);
+    for (Character* pet : ChooseSpeakers(std::move(free), n)) pet->CallSpeaking(false, nullptr);
+}
+
+std::vector<Character*> CharacterManager::ChooseSpeakers(std::vector<Character*> free, int n) {
+    if (n >= static_cast<int>(free.size())) return free;
+    std::vector<Character*> chosen;
+    for (int i = 0; i < n; ++i) {
+        int pick = eng::Random::Range(0, static_cast<int>(free.size()));
+        chosen.push_back(free[size_t(pick)]);
+        free.erase(free.begin() + pick);
+    }
+    return chosen;
+}
+
+SpeakingBox* CharacterManager::CreateSpeakingBox(Character* character, bool hasRequest, const ServiceClass* serClass) {
+    PoolController* pool = PoolController::Ins();
+    eng::GameObject* object = pool ? pool->GetSpeakingBox() : nullptr;
+    SpeakingBox* box = object ? object->GetComponent<SpeakingBox>() : nullptr;
+    if (!box) return nullptr;
+    ServiceClass row = hasRequest && serClass ? *serClass : GetRandomServiceClass();
+    box->CallSpeaking(character, row);
+    return box;
+}
+
+std::vector<Character*> CharacterManager::GetListCharacterFree() const {
+    std::vector<Character*> free;
+    for (Character* pet : listCharacter)
+        if (pet->characterControl && pet->characterControl->state == CharacterState::Free) free.push_back(pet);
+    return free;
+}
+
+ServiceClass CharacterManager::GetRandomServiceClass() {
+    StaticDataManager* data = StaticDataManager::Ins();
+    DynamicDataManager* progress = DynamicDataManager::Ins();
+    std::vector<const ServiceClass*> candidates;
+    if (data) {
+        for (const ServiceClass& row : data->serviceData.ServiceList) candidates.push_back(&row);
+        for (const ServiceClass& row : data->serviceData.EmojiList) candidates.push_back(&row);
+        for (const ServiceClass& row : data->serviceData.FurnitureList)
+            if (progress && progress->LoadDataPrefs(row.id) == 1) candidates.push_back(&row);
+    }
+    // One candidate leaves per row already handed out this cycle.
+    for (const ServiceClass& called : listServiceCalled) {
+        auto same = std::find_if(candidates.begin(), candidates.end(),
+                                 [&called](const ServiceClass* c) { return SameRow(*c, called); });
+        if (same != candidates.end()) candidates.erase(same);
+    }
+    int total = 0;
+    for (const ServiceClass* c : candidates) total += c->weight;
+    if (total <= 0) return ServiceClass{};
+    int r = eng::Random::Range(0, total);
+    int sum = 0;
+    for (const ServiceClass* c : candidates) {
+        int next = sum + c->weight;
+        if (sum <= r && r < next) {
+            listServiceCalled.push_back(*c);
+            return *c;
+        }
+        sum = next;
+    }
+    return ServiceClass{};  // unreachable: r < total
+}
+
+const ServiceClass* CharacterManager::FindServiceClass(const ServiceData& data, const std::string& id) {
+    for (const auto* list : {&data.ServiceList, &data.EmojiList, &data.FurnitureList})
+        for (const ServiceClass& row : *list)
+            if (row.id == id) return &row;
+    return nullptr;
+}
+
+}  // namespace game

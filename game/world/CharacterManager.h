@@ -1,0 +1,62 @@
+#pragma once
+// The pets of the room: recreated at start with their saved looks, delivered
+// one at a time by the pet club, and kept lively by the speech cycle, which
+// every few seconds gives a few free pets a bubble with a request drawn by
+// weight (no request twice in one cycle).
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Routine.h"
+#include "game/app/Singleton.h"
+#include "game/data/ServiceData.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class Character;
+class SpeakingBox;
+
+class CharacterManager : public Singleton<CharacterManager> {
+public:
+    static constexpr const char* kTypeName = "CharacterManager";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    eng::AssetRef CharacterTemplate{eng::AssetKind::Prefab, ""};
+    eng::AssetRef TrashTemplate{eng::AssetKind::Prefab, ""};
+    std::vector<Character*> listCharacter;
+    int countTrash = 0;
+    std::vector<ServiceClass> listServiceCalled;
+    Character* characterPlayingService = nullptr;
+
+    // The owned pets, at pos, each with its saved look, running.
+    void LoadCharacter(eng::GameObject* pos);
+    // A pet with no look and no behaviour yet, hidden (scale 0), at pos.
+    Character* CreateCharacter(eng::Vec3 pos);
+    // Gives the pet the catalogue pet id's look, starts it and saves the look.
+    void SetupSkinCharacter(const std::string& id, Character* character);
+    // Endless: every few seconds a few free pets speak.
+    eng::Routine CallSpeakingCharacter();
+    SpeakingBox* CreateSpeakingBox(Character* character, bool hasRequest, const ServiceClass* serClass);
+
+    std::vector<Character*> GetListCharacterFree() const;
+    // A request drawn by weight from the services, the moods and the owned
+    // furniture, leaving out what this cycle already handed out.
+    ServiceClass GetRandomServiceClass();
+    // One speech cycle's choice of speakers: all of free when n covers them,
+    // else n of them drawn without repetition, in draw order.
+    static std::vector<Character*> ChooseSpeakers(std::vector<Character*> free, int n);
+    // The first row of the request catalogue with this id, or null.
+    static const ServiceClass* FindServiceClass(const ServiceData& data, const std::string& id);
+
+private:
+    Character* MakePet(eng::Vec3 pos);
+    void SpeechCycle();
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// A coin picture in the room that bursts out a little, waits, and flies into
+// the overlay's coin bar, crediting one coin on arrival.
+#include "engine/core/Behaviour.h"
+#include "engine/tween/Ease.h"
+
+namespace game {
+
+class CoinsEffect : public eng::Behaviour {
+public:
+    static constexpr const char* kTypeName = "CoinsEffect";
+    const char* TypeName() const override { return kTypeName; }
+
+    void PlayEffect();
+    // Straight to the bar, without the burst.
+    void ForcePlayEffect();
+
+private:
+    void FlyToBar(float delay, eng::Ease ease);
+    void Arrive();
+};
+
+}  // namespace game

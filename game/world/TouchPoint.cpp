@@ -1,0 +1,62 @@
+#include "game/world/TouchPoint.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/TouchControl.h"
+
+namespace game {
+
+void TouchPoint::Reflect(eng::Reflector& r) {
+    r.State("touchId", touchId);
+    r.State("CharacterControlObject", CharacterControlObject ? &CharacterControlObject->gameObject() : nullptr);
+    r.Field("objectMask", objectMask);
+    r.Field("objectMaskUI", objectMaskUI);
+}
+
+void TouchPoint::Began() {
+    TouchControl* touch = TouchControl::Ins();
+    eng::Vec3 at = transform().position();
+    std::vector<eng::PhysicsHit> hits = eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
+    if (hits.empty()) {
+        if (touch) touch->isPanningEnable = true;
+        return;
+    }
+    for (const eng::PhysicsHit& hit : hits) {
+        if (CharacterControl* pet = hit.object->GetComponent<CharacterControl>()) {
+            if (pet->state == CharacterState::Playing) return;
+            if (pet->state == CharacterState::Selected) continue;
+            if (!pet->CheckSpeakBoxContent()) return;
+            CharacterControlObject = pet;
+            pet->Began(this);
+            return;
+        }
+        if (touch) touch->isPanningEnable = true;
+    }
+}
+
+void TouchPoint::Ended() {
+    TouchControl* touch = TouchControl::Ins();
+    if (!CharacterControlObject) {
+        if (touch && touch->touchPanning == touchId) touch->isPanningEnable = false;
+        return;
+    }
+    CharacterControl* pet = CharacterControlObject;
+    CharacterControlObject = nullptr;
+    pet->Ended(true);
+}
+
+void TouchPoint::Abandon() {
+    if (!CharacterControlObject) return;
+    CharacterControl* pet = CharacterControlObject;
+    CharacterControlObject = nullptr;
+    pet->ReleaseAsSetDown();
+}
+
+void TouchPoint::OnDisable() {
+    // Torn down with the scene, it leaves the pet (going too) alone.
+    if (gameObject().isDestroying()) CharacterControlObject = nullptr;
+    Abandon();
+}
+
+}  // namespace game

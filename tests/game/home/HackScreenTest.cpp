@@ -1,0 +1,128 @@
+#include <string>
+
+#include "engine/canvas/Text.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/data/PetData.h"
+#include "game/data/StaticDataManager.h"
+#include "game/economy/HackManager.h"
+#include "game/economy/HackScreen.h"
+#include "game/economy/HomeUI.h"
+#include "game/home/HomeScreenFixture.h"
+#include "game/ui/StaticClass.h"
+
+using namespace eng;
+using game::DynamicDataManager;
+using game::HackManager;
+using game::HackScreen;
+using game::StaticClass;
+using home_test::kHack;
+
+namespace {
+
+class HackScreenTest : public home_test::HomeScreenFixture {
+protected:
+    void SetUp() override {
+        HomeScreenFixture::SetUp();
+        game::PetClass cat;
+        cat.id = "pet_cat";
+        cat.skin = game::PetSkinSave("cat", "hearts");
+        game::StaticDataManager::Ins()->petData.listPet.push_back(cat);
+        // Opened as the home screen's paw opens it.
+        auto* home = dynamic_cast<game::HomeUI*>(screens->OpenUI(StaticClass::HomeUI));
+        ASSERT_NE(home, nullptr);
+        home->OpentHackScreen();
+        hack = dynamic_cast<HackScreen*>(screens->LoadedScreen(StaticClass::HackScreen));
+        ASSERT_NE(hack, nullptr);
+        Seconds(1.5);
+    }
+    static void Press(const std::string& button) { TapNode(std::string(kHack) + "/Card/" + button); }
+
+    HackScreen* hack = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HackScreenTest, EachCoinPressAddsAHundredThroughTheStore) {
+    int coinChanges = 0, heartChanges = 0;
+    scene.store->OnNumCoinChange += [&] { ++coinChanges; };
+    scene.store->OnNumHeartChange += [&] { ++heartChanges; };
+    for (int i = 0; i < 3; ++i) Press("Balance/HackCoinBtn");
+    Press("Balance/HackHeartBtn");
+    EXPECT_EQ(scene.store->NumCoin(), 300);
+    EXPECT_EQ(coinChanges, 3);
+    EXPECT_EQ(scene.store->NumHeart(), 100);
+    EXPECT_EQ(heartChanges, 1);
+    EXPECT_EQ(DynamicDataManager::Store().GetInt(DynamicDataManager::NumCoinPrefString), 300) << "saved";
+}
+
+TEST_F(HackScreenTest, FlagButtonsSwitchTheirOwnFlagOnlyAndShowIt) {
+    HackManager* flags = HackManager::Ins();
+    struct Case {
+        const char* row;
+        bool HackManager::*flag;
+        eng::Text* HackScreen::*state;
+        const char* offWord;
+    };
+    const Case cases[] = {
+        {"UIGamePlay", &HackManager::isOffUIGamePlay, &HackScreen::UIGamePlayState, "hidden"},
+        {"Popcorn", &HackManager::isOffPopcorn, &HackScreen::PopcornState, "off"},
+        {"Suggest", &HackManager::isOffSuggest, &HackScreen::SuggestState, "off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_FALSE(flags->*c.flag) << "every flag starts false";
+        const std::string row = c.row;
+        Press(row + "/Off" + row + "Btn");
+        EXPECT_TRUE(flags->*c.flag);
+        EXPECT_EQ((hack->*c.state)->text, c.offWord);
+        int othersOn = 0;
+        for (const Case& other : cases)
+            if (&other != &c && flags->*other.flag) ++othersOn;
+        EXPECT_EQ(othersOn, 0);
+        Press(row + "/On" + row + "Btn");
+        EXPECT_FALSE(flags->*c.flag);
+    }
+}
+
+TEST_F(HackScreenTest, FeedingOpensWithTheFirstPetsLookAndIsNotKept) {
+    Press("Open/OpentUIServiceBtn");
+    EXPECT_TRUE(log.Contains("ui/EatUI.json: not found")) << "until the feeding screen exists";
+    EXPECT_TRUE(Showing(StaticClass::HackScreen));
+
+    WriteStandIn(StaticClass::EatUI);
+    Press("Open/OpentUIServiceBtn");
+    ASSERT_TRUE(Showing(StaticClass::EatUI));
+    EXPECT_EQ(screens->LoadedScreen(StaticClass::EatUI), nullptr) << "opened with keep-loaded false";
+    EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "the panel stays open";
+    auto opened = screens->OpenedOn(game::UILayer::Menu);
+    auto* eat = dynamic_cast<home_test::StandInScreen*>(opened.back());
+    ASSERT_NE(eat, nullptr);
+    ASSERT_EQ(eat->lastArgs.size(), 1u);
+    EXPECT_EQ(std::any_cast<game::PetSkinSave>(eat->lastArgs[0]), game::PetSkinSave("cat", "hearts"));
+}
+
+TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {
+    for (const char* id : {StaticClass::GameMemoryUI, StaticClass::GameDriveUI}) WriteStandIn(id);
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"Open/OpentMemoryGame", StaticClass::GameMemoryUI},
+                          Case{"Open/OpentDriveGame", StaticClass::GameDriveUI}}) {
+        SCOPED_TRACE(c.screen);
+        Press(c.button);
+        EXPECT_TRUE(transition->isTransitioning());
+        EXPECT_FALSE(Showing(c.screen));
+        Seconds(transition->timeShow + 0.05);
+        EXPECT_TRUE(Showing(c.screen));
+        EXPECT_EQ(screens->LoadedScreen(c.screen), nullptr) << "a fresh copy at every opening";
+        EXPECT_TRUE(Showing(StaticClass::HackScreen));
+        Seconds(1);
+    }
+}
+
+TEST_F(HackScreenTest, CloseButtonClosesThePanelWhichStaysLoaded) {
+    Press("Close/CloseBtn");
+    EXPECT_FALSE(Showing(StaticClass::HackScreen));
+    EXPECT_EQ(screens->LoadedScreen(StaticClass::HackScreen), hack);
+}

@@ -1,0 +1,90 @@
+#include "engine/canvas/Image.h"
+#include "game/services/GameUIFixture.h"
+#include "game/services/SuggestObject.h"
+
+using namespace eng;
+using game::SuggestObject;
+
+namespace {
+
+class SuggestObjectTest : public testing_support::GameUITest {
+protected:
+    void SetUp() override {
+        GameUITest::SetUp();
+        GameObject* hint = &Box("SuggestObject", {540, 960}, {1080, 1920})->gameObject();
+        Image* handImage = Box("Hand", {0, 0}, {140, 176}, &hint->transform());
+        handImage->raycastTarget = false;
+        suggest = hint->AddComponent<SuggestObject>();
+        suggest->hand = &handImage->gameObject();
+        from = &Box("Tool", {200, 1500}, {100, 100})->gameObject();
+        to = &Box("Pet", {700, 900}, {100, 100})->gameObject();
+        other = &Box("Shop", {950, 1600}, {100, 100})->gameObject();
+        Frames(1);
+    }
+    Vec3 HandAt() const { return suggest->hand->transform().position(); }
+    float HandScale() const { return suggest->hand->transform().localScale().x; }
+    float HandAlpha() const { return suggest->hand->GetComponent<Image>()->color.a; }
+
+    SuggestObject* suggest = nullptr;
+    GameObject *from = nullptr, *to = nullptr, *other = nullptr;
+};
+
+TEST_F(SuggestObjectTest, HiddenFromTheFirstFrameUntilAHintIsAskedFor) {
+    EXPECT_EQ(SuggestObject::Ins(), suggest);
+    EXPECT_FALSE(suggest->gameObject().activeSelf());
+}
+
+TEST_F(SuggestObjectTest, ADragHintGoesFromTheToolToThePetInCyclesOfTwoPointOneSeconds) {
+    suggest->SuggestDrag(*from, *to);
+    EXPECT_TRUE(suggest->gameObject().activeSelf());
+    ExpectNear(HandAt(), from->transform().position());
+    EXPECT_FLOAT_EQ(HandScale(), 1.2f);
+    EXPECT_EQ(HandAlpha(), 0);
+    Seconds(0.3);
+    EXPECT_NEAR(HandScale(), 1, 1e-4);
+    EXPECT_NEAR(HandAlpha(), 1, 1e-4);
+    ExpectNear(HandAt(), from->transform().position());
+    Seconds(1.5);
+    ExpectNear(HandAt(), to->transform().position());
+    EXPECT_NEAR(HandAlpha(), 1, 1e-4);
+    Seconds(0.3);
+    EXPECT_NEAR(HandAlpha(), 0, 1e-4);
+    Frames(1);  // the next cycle starts over at the tool, big again
+    ExpectNear(HandAt(), from->transform().position());
+    EXPECT_GT(HandScale(), 1.15f);
+}
+
+TEST_F(SuggestObjectTest, ASecondHintRestartsTheHandFromItsOwnStart) {
+    suggest->SuggestDrag(*from, *to);
+    Seconds(1);
+    suggest->SuggestDrag(*other, *to);
+    ExpectNear(HandAt(), other->transform().position());
+    EXPECT_FLOAT_EQ(HandScale(), 1.2f);
+    Seconds(1.8);
+    ExpectNear(HandAt(), to->transform().position());
+}
+
+TEST_F(SuggestObjectTest, AClickHintTapsInPlaceInCyclesOfZeroPointEightSeconds) {
+    suggest->SuggestClick(*other);
+    Seconds(0.3);
+    EXPECT_NEAR(HandAlpha(), 1, 1e-4);
+    Seconds(0.5);
+    EXPECT_NEAR(HandAlpha(), 0, 1e-4);
+    ExpectNear(HandAt(), other->transform().position());
+    Seconds(0.5);
+    EXPECT_NEAR(HandAlpha(), 1, 0.1) << "shown again in the second cycle";
+}
+
+TEST_F(SuggestObjectTest, CloseSuggestHidesTheHandAndStopsIt) {
+    suggest->SuggestDrag(*from, *to);
+    Seconds(0.5);
+    suggest->CloseSuggest();
+    EXPECT_TRUE(log.Contains("close Suggest"));
+    EXPECT_FALSE(suggest->gameObject().activeSelf());
+    EXPECT_FALSE(suggest->tween.IsActive());
+    Vec3 at = HandAt();
+    Seconds(1);
+    ExpectNear(HandAt(), at);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/physics/Collider2D.h"
+#include "game/ui/StaticClass.h"
+#include "game/world/RoomFixture.h"
+#include "game/world/TouchPoint.h"
+
+using namespace eng;
+using game::Character;
+using game::CharacterControl;
+using game::CharacterState;
+
+namespace {
+
+class TouchTest : public room_test::RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        // Pets that only idle stay where a test put them.
+        data->staticGameData.actionIdleRate = 100;
+    }
+    // A raycast target of the UI covering a box given by its centre (canvas units, y down).
+    void UiBox(Vec2 centre, Vec2 size) {
+        if (!canvas) canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+        GameObject* o = GameObject::Create("Box", &canvas->transform());
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 1}, {0, 1});
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition({centre.x, -centre.y});
+        o->AddComponent<Image>();
+    }
+    Character* HeldPet(Vec2& finger) {
+        Character* pet = AddPet({0, -7});
+        finger = CanvasOfPet(pet);
+        Down(finger);
+        EXPECT_EQ(pet->characterControl->state, CharacterState::Selected);
+        return pet;
+    }
+    float CameraX() const { return camera->transform().position().x; }
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(TouchTest, ThrowImpulseIsClampedPerAxis) {
+    struct Case {
+        Vec2 offset, impulse;
+    };
+    // Raw impulse = offset x 0.8 x throwForce 8.
+    for (Case c : {Case{{3.125f, 3.125f}, {8, 6}}, Case{{-3.125f, -3.125f}, {-8, -6}},
+                   Case{{0.5f, 0.25f}, {3.2f, 1.6f}}, Case{{0, 2}, {0, 6}}}) {
+        Vec2 got = CharacterControl::ThrowImpulse(c.offset, 8, 8, 6);
+        EXPECT_NEAR(got.x, c.impulse.x, 1e-5) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(got.y, c.impulse.y, 1e-5) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+TEST_F(TouchTest, PickedUpPetFollowsTheFingerAndIsThrownThenLandsOnTheFloor) {
+    Vec2 finger;
+    Character* pet = HeldPet(finger);
+    CharacterControl* control = pet->characterControl;
+    EXPECT_EQ(BodyAnimation(pet), game::StaticClass::hold);
+    EXPECT_FALSE(control->circleColl2D->enabled());
+    Vec2 high = CanvasOf({1.5f, 2});
+    Drag(finger, high, 20);
+    Frames(30);
+    EXPECT_NEAR(pet->transform().position().x, 1.5f, 0.05f) << "it closes in on the finger";
+    EXPECT_NEAR(pet->transform().position().y, 2, 0.05f);
+
+    Move(CanvasOf({4, 4}));  // flick up and right, then let go at once
+    Up(CanvasOf({4, 4}));
+    EXPECT_EQ(control->state, CharacterState::Free);
+    EXPECT_EQ(control->rigid->bodyType(), BodyType::Dynamic);
+    EXPECT_TRUE(control->capsuleColl2D->enabled());
+    EXPECT_GT(control->direction.x, 0);
+    EXPECT_GT(control->rigid->velocity().x, 0);
+    EXPECT_EQ(pet->transform().parent(), &manager->Map->transform());
+    float groundY = touch->ground->transform().position().y;
+    EXPECT_GE(groundY, -5.0f);
+    EXPECT_LE(groundY, -4.0f);
+
+    Seconds(3);
+    EXPECT_EQ(control->rigid->bodyType(), BodyType::Kinematic) << "landed";
+    EXPECT_FALSE(control->capsuleColl2D->enabled());
+    EXPECT_NE(BodyAnimation(pet), game::StaticClass::hold) << "its loop runs again";
+    float y = pet->transform().position().y;
+    EXPECT_LT(y, -5.2f) << "below the floor line";
+    EXPECT_GT(y, -9.6f) << "on screen";
+}
+
+TEST_F(TouchTest, ReleaseInTheBottomMarginSetsThePetDown) {
+    Vec2 finger;
+    Character* pet = HeldPet(finger);
+    Vec2 bottom{finger.x + 100, 1880};
+    Drag(finger, bottom, 10);
+    Frames(30);
+    Up(bottom);
+    CharacterControl* control = pet->characterControl;
+    EXPECT_EQ(control->state, CharacterState::Free);
+    EXPECT_EQ(control->rigid->bodyType(), BodyType::Kinematic);
+    EXPECT_EQ(control->rigid->velocity(), (Vec2{0, 0}));
+    EXPECT_FALSE(control->capsuleColl2D->enabled()) << "no throw";
+    EXPECT_TRUE(control->circleColl2D->enabled());
+    EXPECT_NE(BodyAnimation(pet), game::StaticClass::hold) << "its loop runs again";
+    Vec3 down = pet->transform().position();
+    Frames(2);
+    EXPECT_EQ(pet->transform().position().y, down.y) << "nothing pulls it down";
+}
+
+TEST_F(TouchTest, CarryingAPetIntoTheLeftMarginPansToTheLeftMarkerAndTakesThePetAlong) {
+    Vec2 finger;
+    Character* pet = HeldPet(finger);
+    float stop = Node("LimitLeft")->transform().position().x + 9;
+    Vec2 edge{50, finger.y};
+    Drag(finger, edge, 10);
+    Frames(20);
+    EXPECT_LT(CameraX(), 0) << "panning";
+    EXPECT_EQ(pet->transform().parent(), &camera->transform());
+    float onScreen = pet->transform().position().x - CameraX();
+    Frames(400);  // the finger stays in the margin
+    EXPECT_NEAR(CameraX(), stop, 0.01f);
+    EXPECT_NEAR(pet->transform().position().x - CameraX(), onScreen, 1e-3) << "carried with the camera";
+
+    Drag(edge, {540, finger.y}, 10);
+    EXPECT_EQ(pet->transform().parent(), &manager->Map->transform());
+    float camera = CameraX();
+    Frames(30);
+    EXPECT_EQ(CameraX(), camera) << "out of the margin the room stays";
+    Up({540, finger.y});
+}
+
+TEST_F(TouchTest, DraggingTheRoomPansTheCameraBetweenTheMarkers) {
+    Vec2 wall{540, 500};
+    Down(wall);
+    EXPECT_TRUE(touch->isPanning);
+    Drag(wall, {240, 500}, 10);
+    EXPECT_NEAR(CameraX(), 3, 1e-3) << "the room follows the finger";
+    Up({240, 500});
+    EXPECT_FALSE(touch->isPanning);
+    EXPECT_FALSE(touch->isPanningEnable);
+    for (int i = 0; i < 12; ++i) {
+        Down({1000, 500});
+        Drag({1000, 500}, {80, 500}, 5);
+        Up({80, 500});
+    }
+    EXPECT_FLOAT_EQ(CameraX(), Node("LimitRight")->transform().position().x - 9);
+    EXPECT_TRUE(touch->touches.empty());
+}
+
+TEST_F(TouchTest, FingerThatGoesAwayWithoutARoomReleaseSetsTheHeldPetDown) {
+    for (bool overUI : {false, true}) {
+        if (overUI) UiBox({540, 200}, {1080, 400});
+        Vec2 finger;
+        Character* pet = HeldPet(finger);
+        Vec2 last = overUI ? Vec2{540, 200} : Vec2{finger.x, finger.y - 300};
+        Drag(finger, last, 10);
+        Up(last, 0, overUI ? TouchPhase::Ended : TouchPhase::Canceled);
+        CharacterControl* control = pet->characterControl;
+        EXPECT_EQ(control->state, CharacterState::Free) << "over UI " << overUI;
+        EXPECT_EQ(control->touchSelect, nullptr);
+        EXPECT_EQ(control->rigid->bodyType(), BodyType::Kinematic);
+        EXPECT_FALSE(control->capsuleColl2D->enabled());
+        EXPECT_TRUE(control->circleColl2D->enabled()) << "it can be picked up again";
+        EXPECT_TRUE(touch->touches.empty());
+        EXPECT_FALSE(touch->isPanning);
+    }
+}
+
+TEST_F(TouchTest, PanningFingerLiftedOverTheUIStopsThePan) {
+    UiBox({540, 200}, {1080, 400});
+    Down({540, 800});
+    Drag({540, 800}, {540, 200}, 5);
+    Up({540, 200});
+    EXPECT_FALSE(touch->isPanning);
+    Down({540, 800});
+    EXPECT_TRUE(touch->isPanning) << "the next touch on the room pans again";
+    Up({540, 800});
+}
+
+TEST_F(TouchTest, BusyPetOrATouchOnTheUITakesNothingAndPansNothing) {
+    Character* pet = AddPet({0, -7});
+    Vec2 at = CanvasOfPet(pet);
+    struct Case {
+        bool busy, underUI;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        if (c.busy) pet->IdlePlayingService();
+        if (c.underUI) {
+            pet->EndIdlePlayingService();
+            UiBox(at, {300, 300});
+        }
+        CharacterState before = pet->characterControl->state;
+        Down(at);
+        Drag(at, {at.x - 300, at.y}, 10);
+        EXPECT_EQ(pet->characterControl->state, before);
+        EXPECT_EQ(CameraX(), 0);
+        EXPECT_FALSE(touch->isPanning);
+        Up({at.x - 300, at.y});
+        EXPECT_TRUE(touch->touches.empty());
+    }
+}
+
+TEST_F(TouchTest, TouchingAPetsRequestActsOnItsKind) {
+    Character* pet = AddPet({0, -7});
+    auto bubbleAnimation = [](game::SpeakingBox* box) { return TrackAnimation(box->anim, 0); };
+
+    // A mood: the pet is picked up, and the bubble bursts away.
+    pet->CallSpeaking(true, &data->serviceData.EmojiList[0]);
+    game::SpeakingBox* mood = pet->speakingBox;
+    ASSERT_NE(mood, nullptr);
+    Frames(40);
+    Down(CanvasOfPet(pet));
+    EXPECT_EQ(pet->characterControl->state, CharacterState::Selected);
+    EXPECT_EQ(bubbleAnimation(mood), game::SpeakingBox::kBurstOther);
+    EXPECT_EQ(pet->speakingBox, nullptr);
+    Up(CanvasOf({0, -8.8f}));
+    Frames(60);
+
+    // A care service: the request takes the touch and the pet is held for it.
+    pet->CallSpeaking(true, &data->serviceData.ServiceList[0]);
+    game::SpeakingBox* care = pet->speakingBox;
+    ASSERT_NE(care, nullptr);
+    Frames(40);
+    Down(CanvasOfPet(pet));
+    EXPECT_EQ(pet->characterControl->state, CharacterState::Playing);
+    EXPECT_EQ(roster->characterPlayingService, pet);
+    EXPECT_EQ(bubbleAnimation(care), game::SpeakingBox::kBurstService);
+    EXPECT_FALSE(touch->isPanning);
+    Up(CanvasOfPet(pet));
+    Seconds(1);
+    EXPECT_FALSE(care->gameObject().activeSelf()) << "back in the pool once burst";
+}
+
+}  // namespace
