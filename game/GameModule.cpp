@@ -66,6 +66,7 @@
 #include "game/world/TouchPoint.h"
 #include "game/world/TrashItem.h"
 #include "game/world/WorldCommands.h"
+#include "game/world/Timer.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -137,5 +138,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<VictoryTop>();
     eng::ComponentRegistry::Register<RatePopup>();
     eng::ComponentRegistry::Register<Rate>();
+    eng::ComponentRegistry::Register<Timer>();
 }
 }  // namespace game
