@@ -21,7 +21,6 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
-#include "game/economy/AnimPopup.h"
 #include "game/economy/ClubPopup.h"
 #include "game/economy/ItemPetClub.h"
 #include "game/economy/MoreCurrencyPopup.h"
