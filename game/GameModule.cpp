@@ -21,6 +21,9 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
+#include "game/economy/ClubPopup.h"
+#include "game/economy/ItemPetClub.h"
+#include "game/economy/MoreCurrencyPopup.h"
 #include "game/economy/PopIn.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
@@ -33,6 +36,8 @@
 #include "game/platform/RatePopup.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
+#include "game/services/FoodObject.h"
+#include "game/services/GamePlayUI.h"
 #include "game/services/HeartProcessBar.h"
 #include "game/services/SuggestObject.h"
 #include "game/services/UIManager.h"
@@ -60,6 +65,7 @@
 #include "game/world/TouchPoint.h"
 #include "game/world/TrashItem.h"
 #include "game/world/WorldCommands.h"
+#include "game/world/Timer.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -94,6 +100,8 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Clock>();
     eng::ComponentRegistry::Register<HeartProcessBar>();
     eng::ComponentRegistry::Register<SuggestObject>();
+    eng::ComponentRegistry::Register<GamePlayUI>();
+    eng::ComponentRegistry::Register<FoodObject>();
     eng::ComponentRegistry::Register<TrashItem>();
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
@@ -113,6 +121,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();
     eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<ClubPopup>();
+    eng::ComponentRegistry::Register<ItemPetClub>();
+    eng::ComponentRegistry::Register<MoreCurrencyPopup>();
     eng::ComponentRegistry::Register<PopIn>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
@@ -126,5 +137,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<VictoryTop>();
     eng::ComponentRegistry::Register<RatePopup>();
     eng::ComponentRegistry::Register<Rate>();
+    eng::ComponentRegistry::Register<Timer>();
 }
 }  // namespace game
