@@ -48,12 +48,16 @@ public:
 
 private:
     Batch& BatchFor(const Texture* texture, int vertexCount);
+    // Adds a convex polygon in target pixels, cut to the clip rectangle.
+    void AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count);
+    void AddFan(const Texture* texture, const SDL_Vertex* polygon, int count);
     static SDL_Color ToSdl(Color c);
 
     Affine2 view_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<SDL_Vertex> mesh_;  // scratch for AddMesh
     std::vector<SDL_Rect> clips_{SDL_Rect{0, 0, 1 << 20, 1 << 20}};
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/app/EngineCommands.h"
 #include "engine/app/EngineModules.h"
-#include "engine/app/InputCommands.h"
 #include "engine/app/EventStream.h"
 #include "engine/app/InputCommands.h"
 #include "engine/audio/AudioDevice.h"

@@ -9,8 +9,7 @@
 #include "game/audio/Vibrator.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
-#include "game/ui/CanvasManager.h"
-#include "game/ui/StaticClass.h"
+#include "game/services/UIManager.h"
 
 namespace game {
 
@@ -118,8 +117,8 @@ void AudioManager::PlaySFX(int index) {
 }
 
 bool AudioManager::GamePlayOverlayOpen() const {
-    CanvasManager* canvas = CanvasManager::Ins();
-    return canvas && canvas->IsScreenActive(StaticClass::GamePlayUI);
+    UIManager* ui = UIManager::Ins();
+    return ui && ui->isGamePlayUI;
 }
 
 void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip) {

@@ -1,6 +1,7 @@
 #include "game/audio/ButtonCustom.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/services/SuggestObject.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ void ButtonCustom::OnPointerUp(const eng::PointerEvent& e) {
     bool wasPressed = pressed();
     Button::OnPointerUp(e);
     if (wasPressed) look_.Up(transform());
+}
+
+void ButtonCustom::OnPointerClick(const eng::PointerEvent& e) {
+    Button::OnPointerClick(e);
+    if (!interactable) return;
+    if (SuggestObject* hint = SuggestObject::Ins()) hint->CloseSuggest();
 }
 
 void ButtonCustom::OnDisable() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's standard button: it shrinks and plays the button sound when the
-// finger goes down, springs back when it goes up, and clicks as a button does.
-// A button that is not interactable does not react at all.
+// finger goes down, springs back when it goes up, and a click closes the hint
+// hand after the click's listeners ran. A button that is not interactable
+// does not react at all.
 #include "engine/canvas/Button.h"
 #include "game/audio/PressLook.h"
 
@@ -14,6 +15,7 @@ public:
 
     void OnPointerDown(const eng::PointerEvent& e) override;
     void OnPointerUp(const eng::PointerEvent& e) override;
+    void OnPointerClick(const eng::PointerEvent& e) override;
 
 protected:
     void OnDisable() override;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/EffectCurrencyUI.h"
 #include "game/ui/CanvasManager.h"
@@ -116,6 +117,7 @@ void CurrencyBar::ChangeCurrency(int val) {
                 break;
         }
     }
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
 }
 
 void CurrencyBar::CurBtnOnClick() {

@@ -28,6 +28,7 @@ public:
     void Reflect(eng::Reflector& r) override;
 
     static constexpr int kInitialPool = 5;
+    static constexpr int kLandingSound = 6;
 
     eng::Button* curBtn = nullptr;
     CurrencyUnit unit = CurrencyUnit::coins;

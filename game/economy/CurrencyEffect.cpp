@@ -6,7 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/DynamicDataManager.h"
+#include "game/services/ChromeAlpha.h"
 
 namespace game {
 
@@ -42,11 +44,14 @@ void CurrencyEffect::Claim(eng::Transform& targetPos) {
                 else
                     data->SetNumCoin(data->NumCoin() + 1);
             }
+            if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
             transform().SetLocalPosition(localPos);
             gameObject().SetActive(false);
         });
 }
 
-void CurrencyEffect::CheckHack() {}
+void CurrencyEffect::CheckHack() {
+    if (auto* image = gameObject().GetComponent<eng::Image>()) eng::Tweens::Fade(*image, ChromeAlpha(), 0);
+}
 
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     const char* TypeName() const override { return kTypeName; }
     void Reflect(eng::Reflector& r) override;
 
+    static constexpr int kLandingSound = 6;
+
     CurrencyUnit unit = CurrencyUnit::coins;
     bool haveClaim = false;
     // The layout position, restored after each flight.

@@ -4,11 +4,16 @@ namespace game {
 
 const char* AdFormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Mrec: return "mrec";
-        case AdFormat::AppOpen: return "appopen";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Mrec:
+            return "mrec";
+        case AdFormat::AppOpen:
+            return "appopen";
     }
     return "";
 }

@@ -9,8 +9,8 @@ namespace game {
 
 enum class AdFormat { Interstitial, Rewarded, Banner, Mrec, AppOpen };
 
-inline constexpr std::array<AdFormat, 5> kAdFormats = {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner,
-                                                      AdFormat::Mrec, AdFormat::AppOpen};
+inline constexpr std::array<AdFormat, 5> kAdFormats = {AdFormat::Interstitial, AdFormat::Rewarded,
+                                                       AdFormat::Banner, AdFormat::Mrec, AdFormat::AppOpen};
 
 const char* AdFormatName(AdFormat format);
 std::optional<AdFormat> AdFormatFromName(std::string_view name);

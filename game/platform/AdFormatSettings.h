@@ -22,6 +22,8 @@ struct AdFormatSettings {
     // Simulated revenue of one impression, in USD.
     double revenue = 0;
 
+    bool operator==(const AdFormatSettings&) const = default;
+
     // Kind to desktop players: no interstitial or app-open advertiser, and a
     // rewarded placeholder of five seconds so offers still pay.
     static AdFormatSettings DesktopDefault(AdFormat format);

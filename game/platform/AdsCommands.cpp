@@ -21,7 +21,8 @@ std::optional<Task> Ads(const Args& a, const std::string&, std::string* err) {
     bool ok = false;
     if (format && mode == "fill") {
         value = 1;
-        ok = a.size() == 2 || (a.size() == 3 && eng::ScriptRunner::ParseFloat(a[2], &value) && value >= 0 && value <= 1);
+        ok = a.size() == 2 ||
+             (a.size() == 3 && eng::ScriptRunner::ParseFloat(a[2], &value) && value >= 0 && value <= 1);
     } else if (format && mode == "fail") {
         ok = a.size() == 3 && eng::ScriptRunner::ParseInt(a[2], &code);
     } else if (format && mode == "latency") {

@@ -34,7 +34,9 @@ std::string LocalIso(double unixSeconds) {
     return text;
 }
 
-HandleFireBase* Analytics() { return HandleFireBase::Instance(); }
+HandleFireBase* Analytics() {
+    return HandleFireBase::Instance();
+}
 
 }  // namespace
 
@@ -85,9 +87,13 @@ void AdsManager::SetIsRemoveAds(bool value) {
     }
 }
 
-bool AdsManager::IsConnectionNetwork() const { return eng::AppServices::reachability().IsOnline(); }
+bool AdsManager::IsConnectionNetwork() const {
+    return eng::AppServices::reachability().IsOnline();
+}
 
-bool AdsManager::IsPortrait() const { return eng::Screen::height() >= eng::Screen::width(); }
+bool AdsManager::IsPortrait() const {
+    return eng::Screen::height() >= eng::Screen::width();
+}
 
 void AdsManager::OnRewardedOffer(const std::string& offerPlacement) {
     placement = offerPlacement;
@@ -152,7 +158,8 @@ void AdsManager::OnInterstitialDisplayFailed(int code) {
 }
 
 void AdsManager::OnInterstitialClicked() {
-    if (HandleFireBase* analytics = Analytics()) analytics->LogEventWithString(HandleFireBase::AD_INTER_CLICK);
+    if (HandleFireBase* analytics = Analytics())
+        analytics->LogEventWithString(HandleFireBase::AD_INTER_CLICK);
 }
 
 void AdsManager::OnInterstitialHidden() {
@@ -161,20 +168,22 @@ void AdsManager::OnInterstitialHidden() {
     Invoke("LoadInterstitial", 0.5f, [this] { LoadInterstitial(); });
 }
 
-void AdsManager::OnRewardedLoaded() { rewardedRetryAttempt = 0; }
+void AdsManager::OnRewardedLoaded() {
+    rewardedRetryAttempt = 0;
+}
 
 void AdsManager::OnRewardedLoadFailed(int code) {
     ++rewardedRetryAttempt;
     Invoke("LoadRewarded", RetryDelay(rewardedRetryAttempt), [this] { LoadRewarded(); });
     if (HandleFireBase* analytics = Analytics())
-        analytics->LogEventWithParameterString(HandleFireBase::ADS_REWARD_FAIL, "placement", placement, "errormsg",
-                                               "RewardedFailedToLoad_" + std::to_string(code));
+        analytics->LogEventWithParameterString(HandleFireBase::ADS_REWARD_FAIL, "placement", placement,
+                                               "errormsg", "RewardedFailedToLoad_" + std::to_string(code));
 }
 
 void AdsManager::OnRewardedDisplayFailed(int code) {
     if (HandleFireBase* analytics = Analytics())
-        analytics->LogEventWithParameterString(HandleFireBase::ADS_REWARD_FAIL, "placement", placement, "errormsg",
-                                               "RewardedFailedToDisplay_" + std::to_string(code));
+        analytics->LogEventWithParameterString(HandleFireBase::ADS_REWARD_FAIL, "placement", placement,
+                                               "errormsg", "RewardedFailedToDisplay_" + std::to_string(code));
     LoadRewarded();
 }
 
@@ -201,7 +210,9 @@ void AdsManager::OnRewardReceived() {
     if (Callback reward = callbackReward) reward();
 }
 
-void AdsManager::OnBannerLoaded() { bannerRetryAttempt = 0; }
+void AdsManager::OnBannerLoaded() {
+    bannerRetryAttempt = 0;
+}
 
 void AdsManager::OnBannerLoadFailed() {
     // The banner waits first and counts after: 1, 2, 4, ... seconds.
@@ -209,14 +220,18 @@ void AdsManager::OnBannerLoadFailed() {
     ++bannerRetryAttempt;
 }
 
-void AdsManager::OnMrecLoaded() { mrecRetryAttempt = 0; }
+void AdsManager::OnMrecLoaded() {
+    mrecRetryAttempt = 0;
+}
 
 void AdsManager::OnMrecLoadFailed() {
     Invoke("LoadMREC", RetryDelay(mrecRetryAttempt), [this] { LoadMREC(); });
     ++mrecRetryAttempt;
 }
 
-void AdsManager::OnAOALoaded() { aoaRetryAttempt = 0; }
+void AdsManager::OnAOALoaded() {
+    aoaRetryAttempt = 0;
+}
 
 void AdsManager::OnAOAFailed() {
     aoaShowing = false;

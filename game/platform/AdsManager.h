@@ -57,7 +57,8 @@ public:
     virtual void LoadRewarded() = 0;
     // callback runs when the network reports the reward, never on a close;
     // onNoADS runs when no advert is ready.
-    virtual void ShowRewarded(Callback callback, const std::string& placement, Callback onNoADS = nullptr) = 0;
+    virtual void ShowRewarded(Callback callback, const std::string& placement,
+                              Callback onNoADS = nullptr) = 0;
     virtual void InitBannerCallback() = 0;
     virtual void LoadBanner() = 0;
     virtual void ShowBanner() = 0;

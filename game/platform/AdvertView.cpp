@@ -52,7 +52,8 @@ void AdvertView::Close() {
 
 void AdvertView::ShowCountdown(float secondsLeft, float runSeconds) {
     float left = std::max(0.0f, secondsLeft);
-    if (countdownRing) countdownRing->fillAmount = runSeconds > 0 ? std::clamp(left / runSeconds, 0.0f, 1.0f) : 0;
+    if (countdownRing)
+        countdownRing->fillAmount = runSeconds > 0 ? std::clamp(left / runSeconds, 0.0f, 1.0f) : 0;
     if (countdownText) countdownText->text = std::to_string(static_cast<int>(std::ceil(left - 1e-4f)));
 }
 

@@ -12,11 +12,15 @@ namespace game {
 namespace {
 
 // Dumps show whether a value is set, never the value.
-const char* Shown(const std::string& secret) { return secret.empty() ? "" : "(hidden)"; }
+const char* Shown(const std::string& secret) {
+    return secret.empty() ? "" : "(hidden)";
+}
 
 }  // namespace
 
-SimulatedAdNetwork& MAX_Manager::Network() { return SimulatedAdNetwork::Shared(); }
+SimulatedAdNetwork& MAX_Manager::Network() {
+    return SimulatedAdNetwork::Shared();
+}
 
 void MAX_Manager::Reflect(eng::Reflector& r) {
     AdsManager::Reflect(r);
@@ -58,8 +62,8 @@ void MAX_Manager::Init() {
 }
 
 void MAX_Manager::RevenuePaid(const AdInfo& info) {
-    OnAdRevenuePaidEvent(
-        RevalueInfor(kMediationPlatform, info.networkName, info.adUnitId, info.placement, info.revenue, kCurrency));
+    OnAdRevenuePaidEvent(RevalueInfor(kMediationPlatform, info.networkName, info.adUnitId, info.placement,
+                                      info.revenue, kCurrency));
 }
 
 void MAX_Manager::InitInterstitialCallback() {
@@ -107,7 +111,9 @@ void MAX_Manager::InitRewardedCallback() {
     Invoke("LoadRewarded", 1.5f, [this] { LoadRewarded(); });
 }
 
-void MAX_Manager::LoadRewarded() { Network().LoadAd(AdFormat::Rewarded, rewardedID); }
+void MAX_Manager::LoadRewarded() {
+    Network().LoadAd(AdFormat::Rewarded, rewardedID);
+}
 
 void MAX_Manager::ShowRewarded(Callback callback, const std::string& rewardPlacement, Callback onNoADS) {
     if (isTestReward) {
@@ -151,7 +157,9 @@ void MAX_Manager::ShowBanner() {
     Network().ShowView(AdFormat::Banner);
 }
 
-void MAX_Manager::HideBanner() { Network().HideView(AdFormat::Banner); }
+void MAX_Manager::HideBanner() {
+    Network().HideView(AdFormat::Banner);
+}
 
 void MAX_Manager::InitAOACallback() {
     if (FirstRegistration(kAppOpen)) {

@@ -62,7 +62,15 @@ protected:
 private:
     // The network's callbacks are registered once for the component's life
     // (and dropped with it), however often Init and the set-ups run.
-    enum Registration { kSdkInitialized, kInterstitial, kRewarded, kBanner, kAppOpen, kMrec, kRegistrationCount };
+    enum Registration {
+        kSdkInitialized,
+        kInterstitial,
+        kRewarded,
+        kBanner,
+        kAppOpen,
+        kMrec,
+        kRegistrationCount
+    };
     bool FirstRegistration(Registration which);
     void RevenuePaid(const AdInfo& info);
     static SimulatedAdNetwork& Network();

@@ -13,10 +13,9 @@
 namespace game {
 namespace {
 
-std::unique_ptr<SimulatedAdNetwork>& SharedSlot() {
-    static std::unique_ptr<SimulatedAdNetwork> shared;
-    return shared;
-}
+// Never freed by the exit handlers, which may already have taken the world
+// it draws into; ResetShared (the game's shutdown) ends it while the world lives.
+SimulatedAdNetwork* g_shared = nullptr;
 
 bool IsWellFormedKey(const std::string& key) {
     if (key.size() != SimulatedAdNetwork::kSdkKeyLength) return false;
@@ -25,7 +24,9 @@ bool IsWellFormedKey(const std::string& key) {
     return true;
 }
 
-bool IsView(AdFormat format) { return format == AdFormat::Banner || format == AdFormat::Mrec; }
+bool IsView(AdFormat format) {
+    return format == AdFormat::Banner || format == AdFormat::Mrec;
+}
 
 const char* LayoutOf(AdFormat format) {
     return format == AdFormat::Banner ? SimulatedAdNetwork::kBannerLayout : SimulatedAdNetwork::kMrecLayout;
@@ -34,16 +35,18 @@ const char* LayoutOf(AdFormat format) {
 }  // namespace
 
 SimulatedAdNetwork& SimulatedAdNetwork::Shared() {
-    auto& shared = SharedSlot();
-    if (!shared) {
-        shared = std::make_unique<SimulatedAdNetwork>();
+    if (!g_shared) {
+        g_shared = new SimulatedAdNetwork();
         for (AdFormat f : kAdFormats)
-            shared->settings(f) = AdFormatSettings::FromSettings(f, eng::AppServices::settings());
+            g_shared->settings(f) = AdFormatSettings::FromSettings(f, eng::AppServices::settings());
     }
-    return *shared;
+    return *g_shared;
 }
 
-void SimulatedAdNetwork::ResetShared() { SharedSlot().reset(); }
+void SimulatedAdNetwork::ResetShared() {
+    delete g_shared;
+    g_shared = nullptr;
+}
 
 SimulatedAdNetwork::SimulatedAdNetwork() {
     static unsigned generations = 0;
@@ -61,7 +64,9 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
     for (Slot& s : slots_) DropView(s);
 }
 
-void SimulatedAdNetwork::SetSdkKey(const std::string& key) { sdkKey_ = key; }
+void SimulatedAdNetwork::SetSdkKey(const std::string& key) {
+    sdkKey_ = key;
+}
 
 void SimulatedAdNetwork::InitializeSdk() {
     if (!IsWellFormedKey(sdkKey_)) {
@@ -80,7 +85,8 @@ AdInfo SimulatedAdNetwork::Info(AdFormat format, const std::string& placement) c
 void SimulatedAdNetwork::LoadAd(AdFormat format, const std::string& unitId) {
     Slot& s = slot(format);
     if (IsView(format) && (!s.created || s.unitId != unitId)) {
-        eng::Log::Warning(std::string("A ") + AdFormatName(format) + " load was asked for before its view was created");
+        eng::Log::Warning(std::string("A ") + AdFormatName(format) +
+                          " load was asked for before its view was created");
         return;
     }
     if (s.state != LoadState::Empty && s.unitId == unitId) return;
@@ -216,7 +222,8 @@ AdvertView* SimulatedAdNetwork::LiveView(const Slot& s) const {
     return s.view && eng::IsAlive(s.viewHandle) ? s.view : nullptr;
 }
 
-void SimulatedAdNetwork::SetViewExtraParameter(AdFormat format, const std::string& key, const std::string& value) {
+void SimulatedAdNetwork::SetViewExtraParameter(AdFormat format, const std::string& key,
+                                               const std::string& value) {
     slot(format).extras[key] = value;
 }
 

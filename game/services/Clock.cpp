@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/services/ChromeAlpha.h"
 #include "game/services/UIManager.h"
 
 namespace game {
@@ -81,6 +82,12 @@ bool Clock::Result() {
     return InsideImage->fillAmount != 0;
 }
 
-void Clock::CheckHack() {}
+void Clock::CheckHack() {
+    float alpha = ChromeAlpha();
+    if (InsideImage) eng::Tweens::Fade(*InsideImage, alpha, 0);
+    if (Base) eng::Tweens::Fade(*Base, alpha, 0);
+    if (Clockwise)
+        if (auto* hand = Clockwise->GetComponent<eng::Image>()) eng::Tweens::Fade(*hand, alpha, 0);
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/services/ChromeAlpha.h"
 #include "game/services/UIManager.h"
 
 namespace game {
@@ -76,6 +77,12 @@ void HeartProcessBar::Setting(const std::array<bool, kHearts>& resultH, float fi
     CheckHack();
 }
 
-void HeartProcessBar::CheckHack() {}
+void HeartProcessBar::CheckHack() {
+    float alpha = ChromeAlpha();
+    for (eng::Image* heart : heartStack)
+        if (heart) eng::Tweens::Fade(*heart, alpha, 0);
+    if (FillImg) eng::Tweens::Fade(*FillImg, alpha, 0);
+    if (FrameImg) eng::Tweens::Fade(*FrameImg, alpha, 0);
+}
 
 }  // namespace game

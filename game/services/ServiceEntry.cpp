@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
@@ -36,6 +38,9 @@ ServiceRoute ServiceEntry::RouteFor(const std::string& serviceId) {
 }
 
 void ServiceEntry::EnterService(const std::string& serviceId, const PetSkinSave& look) {
+    // After the rating prompt has been shown once, services may be preceded by an advert.
+    if (DynamicDataManager* progress = DynamicDataManager::Ins(); progress && progress->LoadDataPrefs("rate") == 1)
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     ServiceRoute route = RouteFor(serviceId);
     CanvasManager* canvas = CanvasManager::Ins();
     if (canvas) {

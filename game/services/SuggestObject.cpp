@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/AudioManager.h"
+#include "game/economy/HackManager.h"
 
 namespace game {
 
@@ -23,7 +25,9 @@ void SuggestObject::Start() {
 eng::Image* SuggestObject::HandImage() const { return hand ? hand->GetComponent<eng::Image>() : nullptr; }
 
 bool SuggestObject::Begin(eng::Vec3 at) {
+    if (HackManager* hack = HackManager::Ins(); hack && hack->isOffSuggest) return false;
     if (!hand) return false;
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kHintSound);
     hand->SetActive(true);
     gameObject().SetActive(true);
     transform().SetAsLastSibling();

@@ -19,6 +19,7 @@ public:
     void Reflect(eng::Reflector& r) override;
 
     static constexpr float kStartScale = 1.2f;
+    static constexpr int kHintSound = 27;
 
     eng::GameObject* hand = nullptr;  // carries the hand's image
     eng::SequenceHandle tween;

@@ -11,6 +11,8 @@ public:
     static constexpr const char* kTypeName = "CoinsEffect";
     const char* TypeName() const override { return kTypeName; }
 
+    static constexpr int kLandingSound = 6;
+
     void PlayEffect();
     // Straight to the bar, without the burst.
     void ForcePlayEffect();

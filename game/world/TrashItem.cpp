@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/AudioManager.h"
 #include "game/economy/CurrencyBar.h"
+#include "game/platform/AdsManager.h"
 #include "game/services/UIManager.h"
 #include "game/ui/PoolController.h"
 #include "game/world/CharacterManager.h"
@@ -26,6 +28,7 @@ void TrashItem::Setup(bool iscoin) {
 }
 
 void TrashItem::Pickup() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     eng::Vec3 p = transform().position();
     if (UIManager* ui = UIManager::Ins())
         if (CurrencyBar* bar = isCoin ? ui->CoinsBar : ui->HeartBar) bar->AddCurrency({p.x, p.y, 0}, true, kFlightSeconds);
@@ -36,6 +39,7 @@ void TrashItem::Pickup() {
             star->transform().SetPosition(p);
             if (auto* effect = star->GetComponent<ParticleEffect>()) effect->PlayEffect();
         }
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kPickupSound);
 }
 
 }  // namespace game

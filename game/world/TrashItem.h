@@ -19,6 +19,7 @@ public:
     void Reflect(eng::Reflector& r) override;
 
     static constexpr float kFlightSeconds = 0.5f;
+    static constexpr int kPickupSound = 18;
 
     eng::SpriteRenderer* spriteImg = nullptr;
     std::vector<eng::AssetRef> sprTrash;  // looks of a litter item

@@ -1,4 +1,5 @@
 // The launch count, the network's start-up, and what the component reveals.
+#include <algorithm>
 #include <sstream>
 
 #include "AdsFixture.h"
@@ -64,7 +65,9 @@ TEST_F(AdsManagerTest, TheKeyAndUnitIdsComeFromTheSettingsAndAreNeverShown) {
 }
 
 TEST_F(AdsManagerTest, AMalformedKeyStartsNoAdvertsAndSaysWhyWithoutTheKey) {
-    for (const char* key : {"", "short-key", "pawhaven desktop simulated mediation key for local runs tests and demos 0123456789abcd"}) {
+    for (const char* key :
+         {"", "short-key",
+          "pawhaven desktop simulated mediation key for local runs tests and demos 0123456789abcd"}) {
         SCOPED_TRACE(key);
         eng::AppServices::settings().Set("ads.sdk_key", key);
         game::MAX_Manager* manager = MakeManager();
@@ -91,6 +94,48 @@ TEST_F(AdsManagerTest, ARewardedOfferRecordsItsPlacement) {
     EXPECT_EQ(backend->sent[0].params, (std::vector<game::AnalyticsParameter>{{"placement", "MoreHeart"}}));
 }
 
+TEST_F(AdsManagerTest, NetworkSettingsAreCheckedAndTheShippedOnesAreTheDesktopDefaults) {
+    for (AdFormat f : game::kAdFormats)
+        EXPECT_EQ(game::AdFormatSettings::FromSettings(f, eng::AppServices::settings()),
+                  game::AdFormatSettings::DesktopDefault(f))
+            << game::AdFormatName(f);
+    EXPECT_EQ(game::AdFormatSettings::DesktopDefault(AdFormat::Interstitial).fillRate, 0);
+    EXPECT_EQ(game::AdFormatSettings::DesktopDefault(AdFormat::AppOpen).fillRate, 0);
+    EXPECT_EQ(game::AdFormatSettings::DesktopDefault(AdFormat::Rewarded).fillRate, 1);
+    EXPECT_EQ(game::AdFormatSettings::DesktopDefault(AdFormat::Rewarded).runSeconds, 5);
+
+    eng::Settings settings;
+    settings.Set("ads.network.rewarded.fill", 2);
+    settings.Set("ads.network.rewarded.latency_seconds", -1);
+    settings.Set("ads.network.rewarded.run_seconds", 0);
+    settings.Set("ads.network.rewarded.error_code", 7);
+    settings.Set("ads.network.rewarded.revenue", 0.0123);
+    log.Clear();
+    game::AdFormatSettings s = game::AdFormatSettings::FromSettings(AdFormat::Rewarded, settings);
+    game::AdFormatSettings fallback = game::AdFormatSettings::DesktopDefault(AdFormat::Rewarded);
+    EXPECT_EQ(s.fillRate, fallback.fillRate);
+    EXPECT_EQ(s.latencySeconds, fallback.latencySeconds);
+    EXPECT_EQ(s.runSeconds, fallback.runSeconds);
+    EXPECT_EQ(s.errorCode, 7);
+    EXPECT_EQ(s.revenue, 0.0123) << "whole micro-dollars, not the float's digits";
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 3);
+    EXPECT_TRUE(log.Contains("ads.network.rewarded.fill"));
+}
+
+TEST_F(AdsManagerTest, AnEmptyUnitIdFailsItsLoads) {
+    AnswerEveryLoadAtOnce();
+    eng::AppServices::settings().Set("ads.rewarded_id", "");
+    StartAdverts();
+    ASSERT_GE(backend->Count("ads_reward_fail"), 1);
+    auto fail = std::find_if(backend->sent.begin(), backend->sent.end(),
+                             [](const auto& s) { return s.name == "ads_reward_fail"; });
+    EXPECT_EQ(fail->params,
+              (std::vector<game::AnalyticsParameter>{
+                  {"placement", ""},
+                  {"errormsg",
+                   "RewardedFailedToLoad_" + std::to_string(game::SimulatedAdNetwork::kErrorInvalidUnit)}}));
+}
+
 // Script lines as a headless run reads them.
 int RunScript(const std::string& text) {
     std::istringstream in(text);
@@ -114,8 +159,8 @@ TEST_F(AdsManagerTest, ScriptCommandsSetTheNetworkAndSendTheAppAway) {
     EXPECT_EQ(RunScript("app foreground\n"), 0);
     EXPECT_FALSE(eng::Input::applicationPaused());
 
-    for (const char* bad : {"ads sofa fill\n", "ads rewarded fill 2\n", "ads rewarded fail\n", "ads banner latency -1\n",
-                            "ads banner wobble 1\n", "app sideways\n"}) {
+    for (const char* bad : {"ads sofa fill\n", "ads rewarded fill 2\n", "ads rewarded fail\n",
+                            "ads banner latency -1\n", "ads banner wobble 1\n", "app sideways\n"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(RunScript(bad), 1);
     }
@@ -132,7 +177,8 @@ TEST_F(AdsManagerTest, PartialFillRatesAreSpreadEvenly) {
         if (action == "load") answers += 'L';
         if (action == "fail") answers += 'f';
     });
-    while (answers.size() < 14 && StepUntil([&] { return network().IsAdReady(AdFormat::Rewarded, manager->rewardedID); }, 400)) {
+    while (answers.size() < 14 &&
+           StepUntil([&] { return network().IsAdReady(AdFormat::Rewarded, manager->rewardedID); }, 400)) {
         manager->ShowRewarded(nullptr, "");
         network().CloseFullScreen();
     }

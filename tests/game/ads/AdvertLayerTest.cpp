@@ -105,7 +105,8 @@ TEST_F(AdvertLayerTest, TheBannerIsAStripAlongTheBottomWhenTheRemoteSwitchAllows
     game::FirebaseRemoteData::SetBannerOnOff(true);
     manager->ShowBanner();
     ASSERT_TRUE(network().IsViewVisible(AdFormat::Banner));
-    EXPECT_EQ(network().ViewExtraParameter(AdFormat::Banner, "adaptive_banner"), "false") << "a portrait screen";
+    EXPECT_EQ(network().ViewExtraParameter(AdFormat::Banner, "adaptive_banner"), "false")
+        << "a portrait screen";
     EXPECT_EQ(backend->Count("ad_impression"), 1);
 
     eng::GameObject* strip = eng::GameObject::Find("AdvertBanner/Strip");

@@ -34,8 +34,9 @@ protected:
     game::MAX_Manager* manager = nullptr;
 };
 
-const Names kShown = {"af_inters_call_show", "af_inters_passed_capping_time", "af_inters_available",
-                      "af_inters_displayed", "ad_inter_show", "ad_impression"};
+const Names kShown = {"af_inters_call_show", "af_inters_passed_capping_time",
+                      "af_inters_available", "af_inters_displayed",
+                      "ad_inter_show",       "ad_impression"};
 
 TEST_F(InterstitialCappingTest, FirstOfTheRunIsShownAndTheNextWaitsThirtySecondsFromTheClose) {
     backend->sent.clear();

@@ -34,10 +34,8 @@ protected:
 TEST_F(RetryBackoffTest, EachFormatWaitsLongerAfterEveryFailureUpToSixtyFourSeconds) {
     // Full-screen formats count the failure before the wait, the views after it.
     const std::map<AdFormat, std::vector<double>> expected = {
-        {AdFormat::Interstitial, {2, 4, 8, 16, 32, 64, 64}},
-        {AdFormat::Rewarded, {2, 4, 8, 16, 32, 64, 64}},
-        {AdFormat::AppOpen, {2, 4, 8, 16, 32, 64, 64}},
-        {AdFormat::Banner, {1, 2, 4, 8, 16, 32, 64, 64}},
+        {AdFormat::Interstitial, {2, 4, 8, 16, 32, 64, 64}}, {AdFormat::Rewarded, {2, 4, 8, 16, 32, 64, 64}},
+        {AdFormat::AppOpen, {2, 4, 8, 16, 32, 64, 64}},      {AdFormat::Banner, {1, 2, 4, 8, 16, 32, 64, 64}},
         {AdFormat::Mrec, {1, 2, 4, 8, 16, 32, 64, 64}},
     };
     AnswerEveryLoadAtOnce(0);
@@ -49,7 +47,8 @@ TEST_F(RetryBackoffTest, EachFormatWaitsLongerAfterEveryFailureUpToSixtyFourSeco
         ExpectWaits(WaitsAfterFailures(format), waits);
     }
     EXPECT_EQ(backend->sent[0].name, "ad_inter_fail");
-    EXPECT_EQ(backend->sent[0].params, (std::vector<game::AnalyticsParameter>{{"errormsg", "FailToLoad_321"}}));
+    EXPECT_EQ(backend->sent[0].params,
+              (std::vector<game::AnalyticsParameter>{{"errormsg", "FailToLoad_321"}}));
 }
 
 TEST_F(RetryBackoffTest, ASuccessfulLoadStartsTheWaitOver) {

@@ -25,7 +25,8 @@ protected:
     Names RewardedNames() const {
         Names names;
         for (const auto& s : backend->sent)
-            if (s.name != "ad_impression" && s.name.find("inter") == std::string::npos) names.push_back(s.name);
+            if (s.name != "ad_impression" && s.name.find("inter") == std::string::npos)
+                names.push_back(s.name);
         return names;
     }
     std::function<void()> CountingReward() {
@@ -47,9 +48,9 @@ TEST_F(RewardedTest, AFullCycleSendsItsEventsInOrderAndPaysOnceAtTheEnd) {
     EXPECT_EQ(rewards, 0) << "nothing is paid while it runs";
     ASSERT_TRUE(StepUntil([] { return !network().fullScreenShowing(); }, 6));
 
-    EXPECT_EQ(RewardedNames(), (Names{"af_rewarded_call_show", "af_rewarded_available", "af_rewarded_ad_displayed",
-                                      "ads_reward_show", "ads_reward_click", "af_rewarded_ad_completed",
-                                      "ads_reward_complete", "(reward)"}));
+    EXPECT_EQ(RewardedNames(), (Names{"af_rewarded_call_show", "af_rewarded_available",
+                                      "af_rewarded_ad_displayed", "ads_reward_show", "ads_reward_click",
+                                      "af_rewarded_ad_completed", "ads_reward_complete", "(reward)"}));
     EXPECT_EQ(rewards, 1) << "every network event is handled once, though Init ran twice";
     for (const auto& s : backend->sent) {
         if (!s.name.starts_with("ads_reward_")) continue;

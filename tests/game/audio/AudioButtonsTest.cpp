@@ -1,5 +1,10 @@
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/EventStream.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/CanvasTestFixture.h"
@@ -7,6 +12,7 @@
 #include "game/audio/AudioTestSupport.h"
 #include "game/audio/ButtonAudio.h"
 #include "game/audio/ButtonCustom.h"
+#include "game/services/SuggestObject.h"
 
 using namespace eng;
 using game::AudioManager;
@@ -89,6 +95,22 @@ TEST_F(AudioButtonsTest, CustomButtonShrinksAndSoundsOnDownThenSpringsBackOnReal
     ASSERT_EQ(audio->listAudioSourceSFX.size(), 1u) << "no second sound on the click";
 }
 
+TEST_F(AudioButtonsTest, CustomButtonClickClosesTheHintHand) {
+    GameObject* hintObject = GameObject::Create("SuggestObject", root());
+    auto* hint = hintObject->AddComponent<game::SuggestObject>();
+    hint->hand = GameObject::Create("Hand", &hintObject->transform());
+    int clicks = 0;
+    ButtonCustom* b = Custom({540, 900}, &clicks);
+    hint->SuggestClick(b->gameObject());
+    Frames(1);
+    ASSERT_TRUE(hintObject->activeSelf());
+    Down({540, 900});
+    EXPECT_TRUE(hintObject->activeSelf()) << "a press alone leaves the hint up";
+    Up({540, 900});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(hintObject->activeSelf());
+}
+
 TEST_F(AudioButtonsTest, CustomButtonThatIsNotInteractableDoesNotReact) {
     int clicks = 0;
     ButtonCustom* b = Custom({540, 900}, &clicks);
@@ -168,4 +190,22 @@ TEST_F(AudioButtonsTest, ToggleOnAScreenOpenedOftenKeepsOneListener) {
     audio->ControlVibration(true);
     vib->gameObject().SetActive(true);
     EXPECT_EQ(Looks(vib), "toggle_off+vib_off") << "a toggle refreshes when it shows again";
+}
+
+TEST_F(AudioButtonsTest, SwitchingVibrationOnAnswersWithABuzz) {
+    TempDir out;
+    const std::string file = out / "events.jsonl";
+    ASSERT_TRUE(EventStream::Open(file));
+    Toggle(TypeButton::VIB, {540, 900});
+    Tap({540, 900});  // off: no buzz
+    EXPECT_TRUE(audio->isOffVibration);
+    Tap({540, 900});  // on again
+    EXPECT_FALSE(audio->isOffVibration);
+    EventStream::Close();
+
+    std::ifstream in(file);
+    int buzzes = 0;
+    for (std::string line; std::getline(in, line);)
+        if (nlohmann::json::parse(line)["kind"] == "vibrate") ++buzzes;
+    EXPECT_EQ(buzzes, 1);
 }

@@ -7,6 +7,7 @@
 #include "engine/app/EventStream.h"
 #include "engine/audio/AudioClip.h"
 #include "game/audio/AudioTestSupport.h"
+#include "game/services/UIManager.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -183,6 +184,24 @@ TEST_F(AudioManagerTest, EffectPoolGrowsOnlyWhenEverySourceIsBusy) {
     for (AudioSource* s : audio->listAudioSourceSFX) EXPECT_FALSE(s->isPlaying());
     audio->PlaySFX(3);
     EXPECT_EQ(audio->listAudioSourceSFX.size(), 5u) << "sources are never destroyed";
+}
+
+TEST_F(AudioManagerTest, APetsOwnSoundPlaysOnlyWhileTheOverlayIsOpenAndSoundIsOn) {
+    AudioManager* audio = scene.Start();
+    auto* pet = GameObject::Create("Pet")->AddComponent<AudioSource>();
+    auto heard = [&](int index) {
+        pet->Stop();
+        audio->PlaySFXWithAudioSource(pet, index);
+        return pet->isPlaying() && Playing(pet) == "sfx_" + std::to_string(index);
+    };
+    EXPECT_FALSE(heard(22)) << "no overlay manager: no room view";
+    auto* ui = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+    EXPECT_FALSE(heard(22)) << "a care service or the home screen is showing";
+    ui->isGamePlayUI = true;
+    EXPECT_TRUE(heard(22));
+    EXPECT_TRUE(audio->listAudioSourceSFX.empty()) << "on the pet's source, not the pool";
+    audio->ControlSFX(true);
+    EXPECT_FALSE(heard(7));
 }
 
 TEST_F(AudioManagerTest, AnIndexOutsideAClipListIsLoggedAndPlaysNothing) {

@@ -7,6 +7,8 @@
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/EffectCurrencyUI.h"
 #include "game/services/GameUIFixture.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
 
 using namespace eng;
 using game::CurrencyBar;
@@ -84,7 +86,8 @@ TEST_F(CurrencyBarTest, AForcedFlightCreditsExactlyOneUnitWhenTheIconLands) {
     }
 }
 
-TEST_F(CurrencyBarTest, TwentyQuickPickupsReuseTheFiveIconsGrowThePoolAndCreditTwenty) {
+TEST_F(CurrencyBarTest, TwentyQuickPickupsReuseTheFiveIconsGrowThePoolAndCreditTwentyEachWithItsChime) {
+    AddAudio();
     CurrencyBar* bar = Bar(CurrencyUnit::coins);
     std::vector<EffectCurrencyUI*> firstFive = bar->effectCurrencyUIPool();
     for (int i = 0; i < 20; ++i) {
@@ -95,12 +98,14 @@ TEST_F(CurrencyBarTest, TwentyQuickPickupsReuseTheFiveIconsGrowThePoolAndCreditT
     ASSERT_EQ(pool.size(), 20u);
     EXPECT_TRUE(std::equal(firstFive.begin(), firstFive.end(), pool.begin()));
     EXPECT_LT(data->NumCoin(), 20);
-    Seconds(0.6);
+    Seconds(0.5 + 1.0 / 60);  // the last one has just landed, the first chime still rings
     EXPECT_EQ(data->NumCoin(), 20);
     EXPECT_EQ(InFlight(*bar), 0);
+    EXPECT_EQ(Sounding(CurrencyBar::kLandingSound), 20) << "one chime per landing";
     for (EffectCurrencyUI* fly : pool) EXPECT_EQ(fly->sprite.name(), "icons/coin") << "extra icons look like the rest";
 
     // The next burst finds the grown pool free: no new icons.
+    Seconds(1);
     for (int i = 0; i < 20; ++i) bar->AddCurrency(kRoomPoint, true, 0.5f);
     Seconds(0.6);
     EXPECT_EQ(pool.size(), 20u);
@@ -130,6 +135,14 @@ TEST_F(CurrencyBarTest, FadeAllTurnsTheBarTransparentButItStaysTappable) {
     Frames(1);
     EXPECT_EQ(background->color.a, 1);
     EXPECT_EQ(bar->text->color.a, 1);
+}
+
+TEST_F(CurrencyBarTest, TappingABarAsksForTheMoreCurrencyPopup) {
+    canvas->gameObject().AddComponent<game::CanvasManager>();
+    CurrencyBar* bar = Bar(CurrencyUnit::heart);
+    Tap(PointOf(bar->gameObject()));
+    EXPECT_TRUE(log.Contains("content/ui/MoreCurrencyPopup.json: not found") ||
+                game::CanvasManager::Ins()->IsScreenActive(game::StaticClass::MoreCurrencyPopup));
 }
 
 }  // namespace

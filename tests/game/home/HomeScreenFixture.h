@@ -1,7 +1,7 @@
 #pragma once
 // The home screen's world: the UI canvas with its CanvasManager and the
 // transition overlay, the sound and data managers, the debug flags, and the
-// shipped HomeUI and HackScreen layouts. Screens the home screen leads to are
+// shipped HomeUI and HackScreen layouts with the prefabs they use. Screens the home screen leads to are
 // stand-ins written by a test (or absent, as they are until they are built).
 #include <filesystem>
 #include <fstream>
@@ -44,6 +44,8 @@ protected:
         game::RegisterGameModule();
         eng::ComponentRegistry::Register<StandInScreen>();
         std::filesystem::create_directories(content / "ui");
+        std::filesystem::copy(std::string(PH_CONTENT_DIR) + "/prefabs", content / "prefabs",
+                              std::filesystem::copy_options::recursive);
         for (const char* id : {"HomeUI", "HackScreen"})
             std::filesystem::copy_file(std::string(PH_CONTENT_DIR) + "/ui/" + id + ".json",
                                        content / ("ui/" + std::string(id) + ".json"));

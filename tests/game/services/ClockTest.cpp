@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/canvas/Image.h"
+#include "game/economy/HackManager.h"
 #include "game/services/Clock.h"
 #include "game/services/GameUIFixture.h"
 #include "game/services/HeartProcessBar.h"
@@ -134,6 +135,20 @@ TEST_F(ClockTest, ClosingTheScreenEndsTheCountdown) {
     GameObject::Destroy(&clock->gameObject());
     Seconds(20);
     EXPECT_EQ(bar->countHeart, 3) << "no heart is taken by a clock that is gone";
+}
+
+TEST_F(ClockTest, WithTheDebugFlagTheClockAndBarAreInvisibleButStillTakeHearts) {
+    GameObject::Create("HackManager")->AddComponent<game::HackManager>()->isOffUIGamePlay = true;
+    StartService(20);
+    Frames(1);
+    EXPECT_EQ(clock->InsideImage->color.a, 0);
+    EXPECT_EQ(clock->Base->color.a, 0);
+    EXPECT_EQ(clock->Clockwise->GetComponent<Image>()->color.a, 0);
+    EXPECT_EQ(bar->FillImg->color.a, 0);
+    EXPECT_EQ(bar->FrameImg->color.a, 0);
+    for (Image* heart : bar->heartStack) EXPECT_EQ(heart->color.a, 0);
+    Seconds(10.05);
+    EXPECT_EQ(bar->countHeart, 2);
 }
 
 TEST_F(ClockTest, TheResultScreenRollsTheKeptHeartsInTurn) {

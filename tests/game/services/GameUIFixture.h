@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/app/EngineModules.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
@@ -18,8 +20,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "game/GameModule.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/services/UIManager.h"
 #include "support/EngineTest.h"
@@ -47,6 +49,7 @@ protected:
     void TearDown() override {
         eng::EventSystem::Shutdown();
         EngineTest::TearDown();
+        if (audio) eng::AudioDevice::Shutdown();
         eng::Renderer::Shutdown();
         game::DynamicDataManager::OnPrefChanged.Clear();
         game::DynamicDataManager::OnBalanceChanged.Clear();
@@ -54,6 +57,22 @@ protected:
     }
 
     eng::Transform* root() const { return &canvas->transform(); }
+
+    // The sound manager on the null device, with the shipped clip list.
+    void AddAudio() {
+        eng::AudioDevice::Init(true);
+        audio = eng::GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
+        audio->SFXSource = eng::GameObject::Create("SFXSource", &audio->transform())->AddComponent<eng::AudioSource>();
+        for (int i = 0; i < game::AudioManager::kMinSoundEffects; ++i)
+            audio->SFXClip.push_back({eng::AssetKind::Clip, "sfx_" + std::to_string(i)});
+    }
+    // Effects of that index sounding now.
+    int Sounding(int sfx) const {
+        int n = 0;
+        for (eng::AudioSource* s : audio->listAudioSourceSFX)
+            n += s->isPlaying() && s->clip.name == "sfx_" + std::to_string(sfx) ? 1 : 0;
+        return n;
+    }
 
     // A copy of "prefab:<path>" under parent (the canvas by default).
     eng::GameObject* Make(const std::string& prefab, eng::Transform* parent = nullptr) {
@@ -79,10 +98,9 @@ protected:
     }
     // Down, then up two frames later, as the script's tap.
     static void Tap(eng::Vec2 canvasPoint, int finger = 0) {
-        eng::Vec2 at = eng::Screen::CanvasToScreen(canvasPoint);
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Began, at);
+        eng::Input::InjectTouch(finger, eng::TouchPhase::Began, canvasPoint);
         Frames(2);
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Ended, at);
+        eng::Input::InjectTouch(finger, eng::TouchPhase::Ended, canvasPoint);
         Frames(1);
     }
     // Where a finger would tap the node.
@@ -99,6 +117,7 @@ protected:
     eng::Canvas* canvas = nullptr;
     game::DynamicDataManager* data = nullptr;
     game::UIManager* ui = nullptr;
+    game::AudioManager* audio = nullptr;
 };
 
 }  // namespace testing_support

@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "game/economy/HackManager.h"
 #include "game/services/GameUIFixture.h"
 #include "game/services/SuggestObject.h"
 
@@ -35,7 +36,9 @@ TEST_F(SuggestObjectTest, HiddenFromTheFirstFrameUntilAHintIsAskedFor) {
 }
 
 TEST_F(SuggestObjectTest, ADragHintGoesFromTheToolToThePetInCyclesOfTwoPointOneSeconds) {
+    AddAudio();
     suggest->SuggestDrag(*from, *to);
+    EXPECT_EQ(Sounding(SuggestObject::kHintSound), 1);
     EXPECT_TRUE(suggest->gameObject().activeSelf());
     ExpectNear(HandAt(), from->transform().position());
     EXPECT_FLOAT_EQ(HandScale(), 1.2f);
@@ -73,6 +76,14 @@ TEST_F(SuggestObjectTest, AClickHintTapsInPlaceInCyclesOfZeroPointEightSeconds) 
     ExpectNear(HandAt(), other->transform().position());
     Seconds(0.5);
     EXPECT_NEAR(HandAlpha(), 1, 0.1) << "shown again in the second cycle";
+}
+
+TEST_F(SuggestObjectTest, TheDebugPanelCanSwitchHintsOff) {
+    GameObject::Create("HackManager")->AddComponent<game::HackManager>()->isOffSuggest = true;
+    suggest->SuggestDrag(*from, *to);
+    suggest->SuggestClick(*other);
+    EXPECT_FALSE(suggest->gameObject().activeSelf());
+    EXPECT_FALSE(suggest->tween.IsActive());
 }
 
 TEST_F(SuggestObjectTest, CloseSuggestHidesTheHandAndStopsIt) {

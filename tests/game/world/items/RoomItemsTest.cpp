@@ -7,6 +7,7 @@
 #include "game/economy/CurrencyBar.h"
 #include "game/services/GameUIFixture.h"
 #include "game/ui/PoolController.h"
+#include "game/world/CharacterManager.h"
 #include "game/world/CoinsEffect.h"
 #include "game/world/ParticleEffect.h"
 #include "game/world/TrashItem.h"
@@ -66,13 +67,18 @@ struct PickupCase {
     int coins, hearts;
 };
 
-TEST_F(RoomItemsTest, APickupCreditsExactlyOneUnitWhenItsIconLands) {
+TEST_F(RoomItemsTest, APickupCreditsExactlyOneUnitWhenItsIconLandsAndFreesAPlaceInTheRoom) {
+    AddAudio();
+    auto* roster = GameObject::Create("CharacterManager")->AddComponent<game::CharacterManager>();
     const PickupCase cases[] = {{"litter", true, 1, 0}, {"heart", false, 0, 1}};
     for (const PickupCase& c : cases) {
         int coins = data->NumCoin(), hearts = data->NumHeart();
         Vec3 at{1.5f, -6, 0};
         TrashItem* item = Drop(c.isCoin, at);
+        roster->countTrash = 30;  // the room is full
         item->Pickup();
+        EXPECT_EQ(roster->countTrash, 29) << c.name;
+        EXPECT_EQ(Sounding(TrashItem::kPickupSound), 1) << c.name;
         EXPECT_FALSE(item->gameObject().activeSelf()) << c.name << " goes back to the pool";
         EXPECT_EQ(pool->GetTrashItem(), &item->gameObject()) << c.name << " is handed out again";
         item->gameObject().SetActive(false);
