@@ -4,9 +4,8 @@
 
 #include <array>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/platform/TempDir.h"
 #include "support/GameRun.h"

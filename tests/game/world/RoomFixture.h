@@ -12,11 +12,11 @@
 #include "engine/input/Input.h"
 #include "engine/pathfinding/GridPathfinder.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/TempDir.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/platform/TempDir.h"
 #include "game/GameModule.h"
 #include "game/app/GameManager.h"
 #include "game/data/DynamicDataManager.h"
@@ -32,7 +32,8 @@
 
 namespace room_test {
 
-inline game::ServiceClass Row(std::string id, game::ServiceType type, int weight, std::string sprite = "icons/happy") {
+inline game::ServiceClass Row(std::string id, game::ServiceType type, int weight,
+                              std::string sprite = "icons/happy") {
     game::ServiceClass row;
     row.name = id;
     row.id = std::move(id);
@@ -109,7 +110,8 @@ protected:
     }
 
     // A running pet with a look, standing at pos.
-    game::Character* AddPet(eng::Vec3 pos, const std::string& kind = "cat", const std::string& pad = "hearts") {
+    game::Character* AddPet(eng::Vec3 pos, const std::string& kind = "cat",
+                            const std::string& pad = "hearts") {
         game::Character* pet = roster->CreateCharacter(pos);
         pet->SetupSkin({kind, pad});
         pet->Init();
@@ -132,7 +134,9 @@ protected:
     }
 
     // Where a world point is on the canvas (y down), as a finger would touch it.
-    eng::Vec2 CanvasOf(eng::Vec3 world) const { return eng::Screen::ScreenToCanvas(camera->WorldToScreen(world)); }
+    eng::Vec2 CanvasOf(eng::Vec3 world) const {
+        return eng::Screen::ScreenToCanvas(camera->WorldToScreen(world));
+    }
     // The pet's touch area, half way up its body.
     eng::Vec2 CanvasOfPet(game::Character* pet) const {
         return CanvasOf(pet->transform().position() + eng::Vec3{0, 1.1f, 0});
