@@ -13,6 +13,7 @@
 #include "engine/pathfinding/GridPathfinder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -49,6 +50,10 @@ protected:
         EngineTest::SetUp();
         game::RegisterGameModule();
         ASSERT_TRUE(eng::Renderer::Init({.headless = true, .width = 540, .height = 960}));
+        // Render tests run before may have emptied the atlas.
+        if (!eng::Atlas::FindSprite("room/wall")) {
+            ASSERT_TRUE(eng::Atlas::LoadDefault());
+        }
         eng::EventSystem::Init();
         game::DynamicDataManager::OpenDataFolder(dataDir.path());
 
@@ -77,8 +82,9 @@ protected:
         pool->starEffectTemplate = {eng::AssetKind::Prefab, "world/StarEffect"};
         pools->SetActive(true);
 
-        room = eng::Assets::Instantiate({eng::AssetKind::Prefab, "world/Room"}, &manager->Map->transform());
-        ASSERT_NE(room, nullptr);
+        std::string error;
+        room = eng::Assets::InstantiateLayout("prefab:world/Room", &manager->Map->transform(), &error);
+        ASSERT_NE(room, nullptr) << error;
         manager->LimitLeft = Node("LimitLeft");
         manager->LimitRight = Node("LimitRight");
         manager->CreateCharacterPos = Node("CreateCharacterPos");
