@@ -14,13 +14,16 @@
 #include "game/audio/SettingsPanel.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/AnimPopup.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
 #include "game/economy/EffectCurrencyUI.h"
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
-#include "game/economy/AnimPopup.h"
+#include "game/economy/ClubPopup.h"
+#include "game/economy/ItemPetClub.h"
+#include "game/economy/MoreCurrencyPopup.h"
 #include "game/economy/PopIn.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
@@ -29,12 +32,22 @@
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/MAX_Manager.h"
 #include "game/platform/NotificationManager.h"
+#include "game/platform/Rate.h"
+#include "game/platform/RatePopup.h"
+#include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
 #include "game/services/FoodObject.h"
 #include "game/services/GamePlayUI.h"
 #include "game/services/HeartProcessBar.h"
 #include "game/services/SuggestObject.h"
 #include "game/services/UIManager.h"
+#include "game/services/VictoryTop.h"
+#include "game/services/clean/Bathtub.h"
+#include "game/services/clean/BrushToolUI.h"
+#include "game/services/clean/CharacterTargetUI.h"
+#include "game/services/clean/CleanUI.h"
+#include "game/services/clean/ShowerToolUI.h"
+#include "game/services/clean/TowelToolUI.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -42,16 +55,17 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
-#include "game/world/CoinsEffect.h"
-#include "game/world/ParticleEffect.h"
-#include "game/world/TrashItem.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/CoinsEffect.h"
+#include "game/world/ParticleEffect.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
 #include "game/world/TouchPoint.h"
+#include "game/world/TrashItem.h"
 #include "game/world/WorldCommands.h"
+#include "game/world/Timer.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -107,8 +121,22 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();
     eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<ClubPopup>();
+    eng::ComponentRegistry::Register<ItemPetClub>();
+    eng::ComponentRegistry::Register<MoreCurrencyPopup>();
     eng::ComponentRegistry::Register<PopIn>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
+    eng::ComponentRegistry::Register<CharacterUI>();
+    eng::ComponentRegistry::Register<CleanUI>();
+    eng::ComponentRegistry::Register<CharacterTargetUI>();
+    eng::ComponentRegistry::Register<BrushToolUI>();
+    eng::ComponentRegistry::Register<ShowerToolUI>();
+    eng::ComponentRegistry::Register<TowelToolUI>();
+    eng::ComponentRegistry::Register<Bathtub>();
+    eng::ComponentRegistry::Register<VictoryTop>();
+    eng::ComponentRegistry::Register<RatePopup>();
+    eng::ComponentRegistry::Register<Rate>();
+    eng::ComponentRegistry::Register<Timer>();
 }
 }  // namespace game

@@ -14,6 +14,9 @@ RectTransform& UIDrawable::rectTransform() const {
 }
 
 bool UIDrawable::HitTest(Vec2 worldPoint) const {
+    // Scaled to nothing it covers nothing (a tool waiting for its step); the
+    // inverse of a flat matrix would map every point onto the pivot.
+    if (transform().worldMatrix().Determinant() == 0) return false;
     Vec3 local = transform().InverseTransformPoint(Vec3(worldPoint, 0));
     return rectTransform().rect().Contains(local.xy());
 }

@@ -52,13 +52,20 @@ ClipVertex Mix(const ClipVertex& p, const ClipVertex& q, float t) {
             p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
 }
 
+// A convex polygon of at most 4 corners cut by 4 edges has at most 8.
+struct ClipPolygon {
+    ClipVertex v[12];
+    int n = 0;
+};
+
 // Cuts a convex polygon to the rectangle, keeping texture coordinates and
 // colours exact (they are affine across a triangle). SDL's software
 // rasteriser misbehaves on triangles reaching far outside the target, and a
 // transition's covering circle does exactly that.
-std::vector<ClipVertex> ClipToRect(std::vector<ClipVertex> poly, const SDL_Rect& r) {
+ClipPolygon ClipToRect(const ClipPolygon& in, const SDL_Rect& r) {
     const float edges[4] = {float(r.x), float(r.y), float(r.x + r.w), float(r.y + r.h)};
-    for (int e = 0; e < 4 && !poly.empty(); ++e) {
+    ClipPolygon poly = in, out;
+    for (int e = 0; e < 4 && poly.n > 0; ++e) {
         auto inside = [&](const ClipVertex& v) {
             switch (e) {
                 case 0: return v.x >= edges[0];
@@ -71,18 +78,18 @@ std::vector<ClipVertex> ClipToRect(std::vector<ClipVertex> poly, const SDL_Rect&
             float t = (e % 2 == 0) ? (edges[e] - p.x) / (q.x - p.x) : (edges[e] - p.y) / (q.y - p.y);
             return Mix(p, q, t);
         };
-        std::vector<ClipVertex> out;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const ClipVertex& cur = poly[i];
-            const ClipVertex& prev = poly[(i + poly.size() - 1) % poly.size()];
+        out.n = 0;
+        for (int i = 0; i < poly.n; ++i) {
+            const ClipVertex& cur = poly.v[i];
+            const ClipVertex& prev = poly.v[(i + poly.n - 1) % poly.n];
             if (inside(cur)) {
-                if (!inside(prev)) out.push_back(cut(prev, cur));
-                out.push_back(cur);
+                if (!inside(prev)) out.v[out.n++] = cut(prev, cur);
+                out.v[out.n++] = cur;
             } else if (inside(prev)) {
-                out.push_back(cut(prev, cur));
+                out.v[out.n++] = cut(prev, cur);
             }
         }
-        poly.swap(out);
+        poly = out;
     }
     return poly;
 }
@@ -100,15 +107,13 @@ bool InsideRect(const SDL_Vertex* v, int n, const SDL_Rect& r) {
 void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count) {
     if (count < 3) return;
     if (!InsideRect(polygon, count, clip())) {
-        std::vector<ClipVertex> poly;
-        poly.reserve(count);
-        for (int i = 0; i < count; ++i) poly.push_back(ToClip(polygon[i]));
-        poly = ClipToRect(std::move(poly), clip());
-        if (poly.size() < 3) return;
-        std::vector<SDL_Vertex> clipped;
-        clipped.reserve(poly.size());
-        for (const ClipVertex& c : poly) clipped.push_back(FromClip(c));
-        AddFan(texture, clipped.data(), static_cast<int>(clipped.size()));
+        ClipPolygon poly;
+        for (int i = 0; i < count && i < 4; ++i) poly.v[poly.n++] = ToClip(polygon[i]);
+        poly = ClipToRect(poly, clip());
+        if (poly.n < 3) return;
+        SDL_Vertex clipped[12];
+        for (int i = 0; i < poly.n; ++i) clipped[i] = FromClip(poly.v[i]);
+        AddFan(texture, clipped, poly.n);
         return;
     }
     AddFan(texture, polygon, count);

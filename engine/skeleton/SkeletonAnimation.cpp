@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,11 @@ namespace {
 std::vector<SkeletonAnimation*>& Live() {
     static std::vector<SkeletonAnimation*> live;
     return live;
+}
+// Counts removals from Live(), so a walk searches only once one happened.
+uint64_t& Removals() {
+    static uint64_t removals = 0;
+    return removals;
 }
 }  // namespace
 
@@ -34,7 +40,10 @@ void SkeletonAnimation::Awake() {
     EnsureLoaded();
 }
 
-void SkeletonAnimation::OnDestroy() { std::erase(Live(), this); }
+void SkeletonAnimation::OnDestroy() {
+    std::erase(Live(), this);
+    ++Removals();
+}
 
 void SkeletonAnimation::EnsureLoaded() {
     if (skeletonData.name == loadedName_ && skeleton_) return;
@@ -83,10 +92,12 @@ void SkeletonAnimation::Advance(float dt) {
 
 void SkeletonAnimation::AdvanceAll() {
     // Completion callbacks may create or destroy skeletons: walk a copy and
-    // skip the ones that went away.
+    // skip the ones that went away (searched for only after a removal, so a
+    // room of hundreds of skeletons stays linear).
     std::vector<SkeletonAnimation*> live = Live();
+    const uint64_t removalsBefore = Removals();
     for (SkeletonAnimation* s : live) {
-        if (std::find(Live().begin(), Live().end(), s) == Live().end()) continue;
+        if (Removals() != removalsBefore && std::find(Live().begin(), Live().end(), s) == Live().end()) continue;
         if (!s->isActiveAndEnabled()) continue;
         s->Advance(s->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }

@@ -92,6 +92,7 @@ eng::Routine GameManager::WaitLoadData() {
     co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
     if (CharacterManager* roster = CharacterManager::Ins()) {
         roster->LoadCharacter(CreateCharacterPos);
+        StartCoroutine(roster->CallCreateTrash());
         StartCoroutine(roster->CallSpeakingCharacter());
     }
     isDataLoaded = true;

@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/AudioManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/CharacterControl.h"
@@ -25,7 +26,13 @@ constexpr int kEyeTrack = 1;
 // A walk loop ending on a roll above this blinks.
 constexpr int kBlinkRollAbove = 70;
 
-constexpr const char* kIdleVariants[] = {StaticClass::idle1, StaticClass::idle2, StaticClass::idle3};
+struct IdleVariant {
+    const char* animation;
+    int sound;
+};
+constexpr IdleVariant kIdleVariants[] = {
+    {StaticClass::idle1, 23}, {StaticClass::idle2, 24}, {StaticClass::idle3, 22}};
+constexpr int kEatSound = 7;
 }  // namespace
 
 void Character::Reflect(eng::Reflector& r) {
@@ -36,16 +43,9 @@ void Character::Reflect(eng::Reflector& r) {
     r.Field("pathClient", pathClient);
     r.State("CharacterTween", CharacterTween.IsActive());
     r.Field("radiusCircleRandomPos", radiusCircleRandomPos);
-    r.State("RandomPos", "[" + std::to_string(RandomPos.x) + ", " + std::to_string(RandomPos.y) + ", " +
-                             std::to_string(RandomPos.z) + "]");
+    r.Field("RandomPos", RandomPos);
     r.State("speakingBox", speakingBox ? &speakingBox->gameObject() : nullptr);
     r.Field("curAudioSource", curAudioSource);
-}
-
-void Character::Awake() {
-    if (!anim) anim = gameObject().GetComponentInChildren<eng::SkeletonAnimation>(true);
-    if (!characterControl) characterControl = gameObject().GetComponent<CharacterControl>();
-    if (!pathClient) pathClient = gameObject().GetComponent<eng::Seeker>();
 }
 
 void Character::Init() {
@@ -72,7 +72,9 @@ void Character::CallActionAI() {
 void Character::IdleMoment() {
     KillStep();
     StartTimer(eng::Random::Range(2.0f, 3.0f), 1, [this] { CallActionAI(); });
-    PlayAnimation(kBodyTrack, kIdleVariants[eng::Random::Range(0, 3)], true);
+    const IdleVariant& variant = kIdleVariants[eng::Random::Range(0, 3)];
+    PlayAnimation(kBodyTrack, variant.animation, true);
+    PlaySound(variant.sound);
 }
 
 void Character::WalkToRandomPoint() {
@@ -122,11 +124,14 @@ void Character::PlayAnimWithFood() {
     eng::Log::Info("Yum ...m...");
     if (characterControl) characterControl->ChangeState(CharacterState::Playing);
     if (anim) anim->timeScale = 1;
+    PlaySound(kEatSound);
     PlayAnimation(kBodyTrack, StaticClass::eat, false);
     KillStep();
     StartTimer(kEatSeconds, 1, [this] {
         if (characterControl) characterControl->state = CharacterState::Free;
         CallActionAI();
+        if (eng::Random::Range(0, 100) < RoomTuning().trashRate)
+            if (CharacterManager* roster = CharacterManager::Ins()) roster->CreateTrash(&gameObject(), true);
     });
     if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventWithString("eat_popcorn");
 }
@@ -198,6 +203,10 @@ void Character::EndIdlePlayingService() {
     KillStep();
     StartTimer(kBackFromServiceSeconds, 1, [this] { CallActionAI(); });
     PlayAnimation(kBodyTrack, StaticClass::idle1, false);
+}
+
+void Character::PlaySound(int index) {
+    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFXWithAudioSource(curAudioSource, index);
 }
 
 void Character::KillStep() {

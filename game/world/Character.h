@@ -72,9 +72,9 @@ public:
     // being looked for, so a late answer cannot walk a pet that is held,
     // busy or waiting under its bubble.
     void KillStep();
-
-protected:
-    void Awake() override;
+    // One of the sound list's effects on the pet's own source (heard only
+    // while the room's overlay is open).
+    void PlaySound(int index);
 
 private:
     void IdleMoment();

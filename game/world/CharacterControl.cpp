@@ -13,6 +13,7 @@
 #include "game/data/ServiceData.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
+#include "game/world/CharacterManager.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
@@ -44,14 +45,9 @@ void CharacterControl::Reflect(eng::Reflector& r) {
     r.State("useXLimit", useXLimit);
     r.State("yLimit", yLimit);
     r.State("xLimit", xLimit);
-    r.State("startPos", "[" + std::to_string(startPos.x) + ", " + std::to_string(startPos.y) + "]");
-    r.State("endPos", "[" + std::to_string(endPos.x) + ", " + std::to_string(endPos.y) + "]");
-    r.State("direction", "[" + std::to_string(direction.x) + ", " + std::to_string(direction.y) + "]");
-}
-
-void CharacterControl::Awake() {
-    if (!CharacterAI) CharacterAI = gameObject().GetComponent<Character>();
-    if (!rigid) rigid = gameObject().GetComponent<eng::Rigidbody2D>();
+    r.Field("startPos", startPos);
+    r.Field("endPos", endPos);
+    r.Field("direction", direction);
 }
 
 void CharacterControl::ChangeState(CharacterState s) {
@@ -59,9 +55,16 @@ void CharacterControl::ChangeState(CharacterState s) {
     if (s == CharacterState::Free || !CharacterAI) return;
     CharacterAI->KillStep();
     CharacterAI->CloseSpeaking();
+    if (s == CharacterState::Selected) CharacterAI->PlaySound(kPickUpSound);
 }
 
 void CharacterControl::PlayingFurniture() { state = CharacterState::Playing; }
+
+void CharacterControl::CompletePlayingFurniture() {
+    state = CharacterState::Free;
+    if (CharacterAI) CharacterAI->CallActionAI();
+    if (CharacterManager* roster = CharacterManager::Ins()) roster->CreateTrash(&gameObject(), false);
+}
 
 bool CharacterControl::CheckSpeakBoxContent() {
     SpeakingBox* box = CharacterAI ? CharacterAI->speakingBox : nullptr;

@@ -35,6 +35,7 @@ public:
     // step, but moves at most kPanStepMax world units.
     static constexpr float kPanShare = 0.1f;
     static constexpr float kPanStepMax = 0.1f;
+    static constexpr int kPickUpSound = 12;
 
     Character* CharacterAI = nullptr;
     eng::GameObject* animObject = nullptr;
@@ -60,6 +61,8 @@ public:
     bool CheckSpeakBoxContent();
     void FallingObject();
     void PlayingFurniture();
+    // A piece of furniture is done with the pet: it goes on and leaves a heart.
+    void CompletePlayingFurniture();
 
     // The impulse of a release: the finger's offset scaled and clamped per axis.
     static eng::Vec2 ThrowImpulse(eng::Vec2 offset, float throwForce, float limitX, float limitY);
@@ -67,7 +70,6 @@ public:
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 protected:
-    void Awake() override;
     void FixedUpdate() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
@@ -14,6 +15,7 @@
 #include "game/world/CharacterControl.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
+#include "game/world/TrashItem.h"
 
 namespace game {
 
@@ -124,6 +126,30 @@ SpeakingBox* CharacterManager::CreateSpeakingBox(Character* character, bool hasR
     ServiceClass row = hasRequest && serClass ? *serClass : GetRandomServiceClass();
     box->CallSpeaking(character, row);
     return box;
+}
+
+eng::Routine CharacterManager::CallCreateTrash() {
+    for (;;) {
+        const StaticGameData& tuning = RoomTuning();
+        co_await eng::WaitForSeconds(static_cast<float>(eng::Random::Range(tuning.timeTrashFrom, tuning.timeTrashTo)));
+        std::vector<Character*> free = GetListCharacterFree();
+        if (!free.empty())
+            CreateTrash(&free[size_t(eng::Random::Range(0, static_cast<int>(free.size())))]->gameObject(), true);
+    }
+}
+
+void CharacterManager::CreateTrash(eng::GameObject* pos, bool isCoinTrash) {
+    if (!pos || countTrash >= RoomTuning().numLimitTrash) return;
+    PoolController* pool = PoolController::Ins();
+    eng::GameObject* object = pool ? pool->GetTrashItem() : nullptr;
+    TrashItem* item = object ? object->GetComponent<TrashItem>() : nullptr;
+    if (!item) return;
+    eng::Vec3 at = pos->transform().position();
+    object->transform().SetPosition(at);
+    eng::Vec3 landing{at.x + eng::Random::Range(-kTrashHop, kTrashHop), at.y, at.z};
+    eng::Tweens::Jump(object->transform(), landing, kTrashHop, 1, kTrashHopSeconds);
+    item->Setup(isCoinTrash);
+    ++countTrash;
 }
 
 std::vector<Character*> CharacterManager::GetListCharacterFree() const {

@@ -43,6 +43,11 @@ public:
     // Endless: every few seconds a few free pets speak.
     eng::Routine CallSpeakingCharacter();
     SpeakingBox* CreateSpeakingBox(Character* character, bool hasRequest, const ServiceClass* serClass);
+    // Endless: every half minute or so a free pet drops litter.
+    eng::Routine CallCreateTrash();
+    // Drops a litter item (worth a coin) or a heart item at pos, unless the
+    // room already holds its limit of items.
+    void CreateTrash(eng::GameObject* pos, bool isCoinTrash);
 
     std::vector<Character*> GetListCharacterFree() const;
     // A request drawn by weight from the services, the moods and the owned
@@ -55,6 +60,10 @@ public:
     static const ServiceClass* FindServiceClass(const ServiceData& data, const std::string& id);
 
 private:
+    // How far a dropped item hops sideways at most, and how high.
+    static constexpr float kTrashHop = 1;
+    static constexpr float kTrashHopSeconds = 0.5f;
+
     Character* MakePet(eng::Vec3 pos);
     void SpeechCycle();
 };

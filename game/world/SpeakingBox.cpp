@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +12,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/services/ServiceEntry.h"
+#include "game/ui/TransitionGUI.h"
 #include "game/world/Character.h"
 #include "game/world/RoomTuning.h"
 
@@ -78,6 +81,7 @@ void SpeakingBox::CallSpeaking(Character* characterCurrent, const ServiceClass& 
 
 eng::Routine SpeakingBox::WaitAlert(float time) {
     co_await eng::WaitForSeconds(time);
+    if (character) character->PlaySound(kAlertSounds[eng::Random::Range(0, 3)]);
     PlayAnimation(0, kAlert, true);
 }
 
@@ -99,6 +103,8 @@ eng::Routine SpeakingBox::DestroySpeaking(float time) {
 void SpeakingBox::ForceDestroySpeaking(bool isService, std::function<void()> Finish) {
     if (boxColl2D) boxColl2D->SetEnabled(false);
     if (SpriteContent) SpriteContent->gameObject().SetActive(false);
+    if (isService)
+        if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
     eng::TrackEntry* burst = PlayAnimation(0, isService ? kBurstService : kBurstOther, false);
     if (burst)
         burst->OnComplete([this, Finish](eng::TrackEntry& entry) {
@@ -115,7 +121,11 @@ void SpeakingBox::CompleteSpeakBox(std::function<void()> Finish) {
     gameObject().SetActive(false);
 }
 
-void SpeakingBox::PlayService() { ForceDestroySpeaking(true, {}); }
+void SpeakingBox::PlayService() {
+    PetSkinSave look = character ? character->petSkinSave : PetSkinSave{};
+    ForceDestroySpeaking(true, [id = IdService, look] { ServiceEntry::EnterService(id, look); });
+    if (character) character->PlaySound(kServiceSound);
+}
 
 eng::TrackEntry* SpeakingBox::PlayAnimation(int trackIndex, const std::string& animName, bool IsLoop) {
     return anim ? anim->SetAnimation(trackIndex, animName, IsLoop) : nullptr;

@@ -40,6 +40,8 @@ public:
     static constexpr float kPictureSize = 1.3f;
     // The skeleton bone the picture sits on.
     static constexpr const char* kPictureBone = "icon";
+    static constexpr int kAlertSounds[] = {9, 10, 11};
+    static constexpr int kServiceSound = 19;
 
     eng::SpriteRenderer* SpriteContent = nullptr;
     eng::TextMesh* IdServiceText = nullptr;

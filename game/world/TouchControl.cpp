@@ -19,8 +19,7 @@ void TouchControl::Reflect(eng::Reflector& r) {
     r.State("touches", static_cast<int>(touches.size()));
     r.State("isPanning", isPanning);
     r.State("touchPanning", touchPanning);
-    r.State("touchStart", "[" + std::to_string(touchStart.x) + ", " + std::to_string(touchStart.y) + ", " +
-                              std::to_string(touchStart.z) + "]");
+    r.Field("touchStart", touchStart);
     r.Field("groundZ", groundZ);
     r.State("isPanningEnable", isPanningEnable);
     r.Field("limitLeft", limitLeft);

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/TouchControl.h"
+#include "game/world/TrashItem.h"
 
 namespace game {
 
@@ -29,6 +30,10 @@ void TouchPoint::Began() {
             if (!pet->CheckSpeakBoxContent()) return;
             CharacterControlObject = pet;
             pet->Began(this);
+            return;
+        }
+        if (TrashItem* item = hit.object->GetComponent<TrashItem>()) {
+            item->Pickup();
             return;
         }
         if (touch) touch->isPanningEnable = true;

@@ -1,7 +1,8 @@
 #pragma once
 // One finger in the room: a pooled object that follows the finger in world
 // space and decides what the finger does with what lies under it (pick up a
-// pet, let a pet's request take the touch, or pan the room).
+// pet, let a pet's request take the touch, collect a dropped item, or pan
+// the room).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 

@@ -258,6 +258,10 @@ TEST_F(GamePlayUITest, ButtonsLeadToTheirScreens) {
     Tap(PointOf(ui->ClubBtn->gameObject()));
     EXPECT_TRUE(Requested(StaticClass::ClubPopup));
     EXPECT_TRUE(ui->gameObject().activeSelf()) << "the club opens over the overlay";
+    if (CanvasManager::Ins()->IsScreenActive(StaticClass::ClubPopup)) {
+        CanvasManager::Ins()->CloseUI(StaticClass::ClubPopup);  // it covers the overlay's buttons
+        Seconds(1);
+    }
 
     Tap(PointOf(ui->ShopBtn->gameObject()));
     EXPECT_TRUE(Requested(StaticClass::ShopUI));

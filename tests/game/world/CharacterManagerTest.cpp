@@ -151,3 +151,59 @@ TEST_F(CharacterManagerTest, SpeakCommandShowsTheRowOnThePetOrFailsNamingWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterManagerTest, LitterFallsEveryHalfMinuteUntilTheRoomHoldsItsLimit) {
+    data->staticGameData.timeTrashFrom = 30;
+    data->staticGameData.timeTrashTo = 31;
+    Character* pet = AddPet({0, -7});
+    roster->StartCoroutine(roster->CallCreateTrash());
+    Seconds(29.9);
+    EXPECT_EQ(ItemsShown().size(), 0u);
+    Seconds(0.2);
+    EXPECT_EQ(ItemsShown().size(), 1u);
+    EXPECT_EQ(roster->countTrash, 1);
+    Seconds(0.6);  // it hops off the pet and lands beside it
+    GameObject* item = ItemsShown().front();
+    EXPECT_TRUE(item->GetComponent<game::TrashItem>()->isCoin);
+    EXPECT_LE(std::abs(item->transform().position().x - pet->transform().position().x), 4.0f);
+
+    roster->countTrash = data->staticGameData.numLimitTrash;  // the room is full
+    Seconds(90);
+    EXPECT_EQ(ItemsShown().size(), 1u) << "the routine runs but drops nothing";
+    roster->countTrash -= 1;  // one item picked up
+    Seconds(30);
+    EXPECT_EQ(ItemsShown().size(), 2u);
+}
+
+TEST_F(CharacterManagerTest, AFedPetLeavesLitterAsOftenAsTrashRateSays) {
+    for (int rate : {100, 0}) {
+        data->staticGameData.trashRate = rate;
+        Character* pet = AddPet({0, -7});
+        int before = roster->countTrash;
+        pet->PlayAnimWithFood();
+        Seconds(4.2);
+        EXPECT_EQ(roster->countTrash - before, rate == 100 ? 1 : 0) << "trashRate " << rate;
+    }
+}
+
+TEST_F(CharacterManagerTest, TouchingADroppedItemCollectsItWithoutPanning) {
+    Character* pet = AddPet({0, -7});
+    GameObject* spot = GameObject::Create("Spot");
+    spot->transform().SetPosition({3, -8, 0});
+    roster->CreateTrash(spot, false);
+    Seconds(1);
+    ASSERT_EQ(ItemsShown().size(), 1u);
+    EXPECT_EQ(roster->countTrash, 1);
+    GameObject* item = ItemsShown().front();
+    Vec2 at = CanvasOf(item->transform().position() + Vec3{0, 0.45f, 0});
+    Down(at);
+    EXPECT_EQ(ItemsShown().size(), 0u);
+    EXPECT_EQ(roster->countTrash, 0);
+    EXPECT_FALSE(touch->isPanning);
+    Up(at);
+    EXPECT_EQ(pet->characterControl->state, game::CharacterState::Free);
+}
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "game/world/CharacterManager.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
+#include "game/world/TrashItem.h"
 #include "support/EngineTest.h"
 
 namespace room_test {
@@ -71,6 +72,8 @@ protected:
         pool = pools->AddComponent<game::PoolController>();
         pool->touchPointTemplate = {eng::AssetKind::Prefab, "world/TouchPoint"};
         pool->speakingBoxTemplate = {eng::AssetKind::Prefab, "world/SpeakingBox"};
+        pool->trashItemTemplate = {eng::AssetKind::Prefab, "world/TrashItem"};
+        pool->starEffectTemplate = {eng::AssetKind::Prefab, "world/StarEffect"};
         pools->SetActive(true);
 
         room = eng::Assets::Instantiate({eng::AssetKind::Prefab, "world/Room"}, &manager->Map->transform());
@@ -111,6 +114,15 @@ protected:
         pet->SetupSkin({kind, pad});
         pet->Init();
         return pet;
+    }
+
+    // Items lying in the room, from the pool.
+    std::vector<eng::GameObject*> ItemsShown() const {
+        std::vector<eng::GameObject*> shown;
+        for (eng::Transform* t : pool->transform().children())
+            if (t->gameObject().activeSelf() && t->gameObject().GetComponent<game::TrashItem>())
+                shown.push_back(&t->gameObject());
+        return shown;
     }
 
     std::string BodyAnimation(game::Character* pet) const { return TrackAnimation(pet->anim, 0); }

@@ -1,0 +1,89 @@
+#include "game/economy/ClubPopup.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/data/StaticDataManager.h"
+#include "game/economy/AnimPopup.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/economy/GridContent.h"
+#include "game/economy/ItemPetClub.h"
+#include "game/platform/AdsManager.h"
+#include "game/ui/CanvasManager.h"
+
+namespace game {
+
+void ClubPopup::Reflect(eng::Reflector& r) {
+    BaseUIMenu::Reflect(r);
+    r.Field("Anim", Anim);
+    r.Field("Panel", Panel);
+    r.Field("CloseBtn", CloseBtn);
+    r.Field("content", content);
+    r.Field("itemPetClubTemplate", itemPetClubTemplate);
+    if (!r.IsReading()) r.Field("listItemPetClub", listItemPetClub);
+    r.Field("CoinsBar", CoinsBar);
+    r.Field("HeartBar", HeartBar);
+}
+
+void ClubPopup::Start() {
+    if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, handle());
+    if (Panel) Panel->onClick.Add([this] { CloseBtnOnClick(); }, handle());
+}
+
+void ClubPopup::Init(const eng::BoxedArray& initParams) {
+    BaseUIMenu::Init(initParams);
+    if (Anim) Anim->OpentAnim();
+    bars_.Show(CoinsBar, HeartBar);
+    FillList();
+    CheckSuggest();
+}
+
+void ClubPopup::FillList() {
+    StaticDataManager* statics = StaticDataManager::Ins();
+    if (!statics || !content) return;
+    const std::vector<PetClass>& rows = statics->petData.listPet;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == listItemPetClub.size()) {
+            eng::GameObject* copy = eng::Assets::Instantiate(itemPetClubTemplate, &content->transform());
+            auto* row = copy ? copy->GetComponent<ItemPetClub>() : nullptr;
+            if (!row) {
+                eng::Log::Error("ClubPopup: the row template has no ItemPetClub");
+                if (copy) eng::GameObject::Destroy(copy);
+                return;
+            }
+            listItemPetClub.push_back(row);
+        }
+        listItemPetClub[i]->SetupItem(rows[i]);
+    }
+    GridContent::FitHeight(*content, kListBottomMargin);
+}
+
+void ClubPopup::CheckSuggest() {
+    DynamicDataManager* data = DynamicDataManager::Ins();
+    const int hearts = data ? data->NumHeart() : 0;
+    for (ItemPetClub* row : listItemPetClub) {
+        if (row->state == ItemPetStage::Sold || hearts < row->price)
+            row->UnSuggestBuy();
+        else
+            row->SuggestBuy();
+    }
+}
+
+void ClubPopup::CloseBtnOnClick() {
+    if (Anim && Anim->isAnimPlaying) return;
+    auto close = [this] {
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
+        if (CanvasManager* canvas = CanvasManager::Ins())
+            canvas->CloseUI(this);
+        else
+            Close();
+    };
+    if (Anim)
+        Anim->CloseAnim(close);
+    else
+        close();
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "game/services/ServiceUI.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/app/GameManager.h"
+#include "game/data/StaticDataManager.h"
+#include "game/economy/HackManager.h"
+#include "game/platform/AdsManager.h"
+#include "game/platform/HandleFireBase.h"
+#include "game/services/CharacterUI.h"
+#include "game/services/Clock.h"
+#include "game/services/HeartProcessBar.h"
+#include "game/services/InteractiveObjectUI.h"
+#include "game/services/SuggestObject.h"
+#include "game/services/TargetTool.h"
+#include "game/services/UIManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
+
+namespace game {
+namespace {
+
+// As the analytics back end expects a float: the shortest text that reads back the same.
+std::string FormatSeconds(float seconds) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+float HintSeconds() {
+    const StaticDataManager* data = StaticDataManager::Ins();
+    return data ? data->staticGameData.timeAutoCallSuggestInUIService
+                : StaticGameData{}.timeAutoCallSuggestInUIService;
+}
+
+void SetShown(eng::Component* c, bool shown) {
+    if (c) c->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void ServiceUI::ReflectService(eng::Reflector& r) {
+    BaseUIMenu::Reflect(r);
+    r.Field("CloseBtn", CloseBtn);
+    r.Field("TimeScaleUp", TimeScaleUp);
+    r.Field("TimeScaleDown", TimeScaleDown);
+    r.Field("Tool", Tool);
+    r.Field("Character", Character);
+    r.Field("perfectTimePlay", perfectTimePlay);
+    r.Field("clock", clock);
+    r.Field("heartProcessBar", heartProcessBar);
+    if (!r.IsReading()) r.State("petSkinSave", petSkinSave.ToJson());
+    r.Field("spritePanel", spritePanel, eng::AssetKind::Sprite);
+    r.State("hintRoutine", eng::RoutineScheduler::IsRunning(hintRoutine));
+}
+
+void ServiceUI::Start() {
+    if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, gameObject().handle());
+    if (TimeScaleUp)
+        TimeScaleUp->onClick.Add([] { eng::Time::SetTimeScale(eng::Time::timeScale() + 1); }, gameObject().handle());
+    // The engine has no lower bound of its own for this button: a negative scale would run time backwards.
+    if (TimeScaleDown)
+        TimeScaleDown->onClick.Add([] { eng::Time::SetTimeScale(std::max(0.0f, eng::Time::timeScale() - 1)); },
+                                   gameObject().handle());
+}
+
+void ServiceUI::Init(const eng::BoxedArray& initParams) {
+    BaseUIMenu::Init(initParams);
+    if (const PetSkinSave* look = eng::Unbox<PetSkinSave>(initParams, 0))
+        petSkinSave = *look;
+    else
+        eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
+    if (Character)
+        if (CharacterUI* pet = Character->GetCharacterUI()) pet->SetUpSkin(petSkinSave);
+    for (InteractiveObjectUI* tool : Tool)
+        if (tool) tool->Init();
+    if (Character) Character->Init();
+
+    const eng::Handle owner = gameObject().handle();
+    if (GameManager* gm = GameManager::Ins()) {
+        RegisterSteps(*gm);
+        gm->AcCompleteUI.Clear();
+        gm->AcCompleteUI.Add([this] { CompeteGame(); }, owner);
+    }
+    if (UIManager* ui = UIManager::Ins()) {
+        ui->ActionSuggest.Clear();
+        ui->ActionSuggest.Add([this] { StartHint(); }, owner);
+        ui->DestroyActionSuggest.Clear();
+        ui->DestroyActionSuggest.Add([this] { StopHint(); }, owner);
+    }
+
+    SetupFirstStep();
+
+    if (clock) clock->Setup(perfectTimePlay);
+    if (heartProcessBar) heartProcessBar->SetupHeartProcess(perfectTimePlay);
+    SetShown(clock, false);
+    SetShown(heartProcessBar, false);
+    CheckHack();
+}
+
+void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay) {
+    eng::TweenHandle pop = eng::Tweens::Scale(tool.transform(), 1.0f, kPopInSeconds)
+                               .SetEase(eng::Ease::OutBack)
+                               .OnComplete([this, &tool] {
+                                   tool.Ready();
+                                   if (clock) {
+                                       clock->PlayClock();
+                                       SetShown(clock, true);
+                                   }
+                                   if (heartProcessBar) {
+                                       heartProcessBar->PlayHeartProcess();
+                                       SetShown(heartProcessBar, true);
+                                   }
+                               });
+    eng::Tweens::Sequence().SetLink(gameObject().handle()).Insert(delay, pop);
+}
+
+void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady) {
+    eng::Tweens::Scale(tool.transform(), 1.0f, kPopInSeconds)
+        .SetEase(eng::Ease::OutBack)
+        .OnComplete([&tool, onReady = std::move(onReady)] {
+            tool.Ready();
+            if (onReady) onReady();
+        });
+}
+
+void ServiceUI::RaiseActionSuggest() {
+    if (UIManager* ui = UIManager::Ins()) ui->ActionSuggest.InvokeIfAny();
+}
+
+void ServiceUI::StartHint() { hintRoutine = StartCoroutine(WaitCallSuggest()); }
+
+void ServiceUI::StopHint() {
+    StopCoroutine(hintRoutine);
+    if (SuggestObject* hand = SuggestObject::Ins()) hand->CloseSuggest();
+}
+
+eng::Routine ServiceUI::WaitCallSuggest() {
+    co_await eng::WaitForSeconds(HintSeconds());
+    CallSuggest();
+}
+
+InteractiveObjectUI* ServiceUI::GetToolCurrent() const {
+    for (InteractiveObjectUI* tool : Tool)
+        if (tool && !tool->isCompleted) return tool;
+    return nullptr;
+}
+
+void ServiceUI::CallSuggest() {
+    InteractiveObjectUI* tool = GetToolCurrent();
+    SuggestObject* hand = SuggestObject::Ins();
+    if (!tool || !hand || !Character) return;
+    hand->SuggestDrag(tool->gameObject(), Character->gameObject());
+}
+
+float ServiceUI::BarSeconds(bool left) const {
+    float fill = heartProcessBar && heartProcessBar->FillImg ? heartProcessBar->FillImg->fillAmount : 1.0f;
+    return perfectTimePlay / 100 * ((left ? fill : 1 - fill) * 100);
+}
+
+void ServiceUI::CloseBtnOnClick() {
+    // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
+    if (closed_) return;
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
+    if (HandleFireBase* analytics = HandleFireBase::Instance())
+        analytics->LogEventWithParameterString(ServiceEventName(), "time_skip", FormatSeconds(BarSeconds(false)));
+    Close();
+}
+
+void ServiceUI::CompeteGame() {
+    if (closed_) return;
+    if (HandleFireBase* analytics = HandleFireBase::Instance())
+        analytics->LogEventWithParameterString(ServiceEventName(), "time_comp", FormatSeconds(BarSeconds(true)));
+    std::array<bool, HeartProcessBar::kHearts> result{false, false, false};
+    float fill = 0;
+    if (heartProcessBar) {
+        result = heartProcessBar->result;
+        if (heartProcessBar->FillImg) fill = heartProcessBar->FillImg->fillAmount;
+    }
+    Close();
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::Close() {
+    closed_ = true;
+    BaseUIMenu::Close();
+    eng::GameObject::Destroy(&gameObject());
+}
+
+void ServiceUI::CheckHack() {
+    const HackManager* hack = HackManager::Ins();
+    const float alpha = hack && hack->isOffUIGamePlay ? 0.0f : 1.0f;
+    if (CloseBtn)
+        if (auto* image = CloseBtn->gameObject().GetComponent<eng::Image>()) image->SetAlpha(alpha);
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+// The skeleton every care screen shares: it dresses the pet from the opening
+// argument, moves the tools and the target through their states, pops in
+// the first tool and starts the clock and heart bar with it, runs the hint
+// timer, and leaves either by the close button (back to the room, "time_skip")
+// or by the last tool's completion (to the result screen, "time_comp").
+//
+// A service supplies its event name, its step handlers (registered in
+// GameManager's slots) and its first step; the screen is created for one
+// opening and destroys itself when it closes.
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflect.h"
+#include "engine/core/RoutineScheduler.h"
+#include "game/data/PetSkinSave.h"
+#include "game/ui/BaseUIMenu.h"
+
+namespace eng {
+class Button;
+}
+
+namespace game {
+
+class Clock;
+class GameManager;
+class HeartProcessBar;
+class InteractiveObjectUI;
+class TargetTool;
+
+class ServiceUI : public BaseUIMenu {
+public:
+    static constexpr float kPopInSeconds = 0.3f;
+
+    eng::Button* CloseBtn = nullptr;
+    eng::Button* TimeScaleUp = nullptr;
+    eng::Button* TimeScaleDown = nullptr;
+    std::vector<InteractiveObjectUI*> Tool;
+    TargetTool* Character = nullptr;
+    float perfectTimePlay = 20;
+    Clock* clock = nullptr;
+    HeartProcessBar* heartProcessBar = nullptr;
+    PetSkinSave petSkinSave;
+    eng::AssetRef spritePanel{eng::AssetKind::Sprite, ""};
+    eng::RoutineHandle hintRoutine;
+
+    // initParams[0]: the pet's PetSkinSave.
+    void Init(const eng::BoxedArray& initParams) override;
+    // Destroys the screen: it lives for one opening.
+    void Close() override;
+
+    void CloseBtnOnClick();
+    // The service's end, raised through GameManager.AcCompleteUI.
+    void CompeteGame();
+    // The first tool not completed yet, in step order; null when all are.
+    InteractiveObjectUI* GetToolCurrent() const;
+    void CallSuggest();
+    eng::Routine WaitCallSuggest();
+    void CheckHack();
+
+    // "clean", "eat", ...: sent with "time_skip" or "time_comp".
+    virtual const char* ServiceEventName() const = 0;
+
+protected:
+    // The fields in their order; a service with the same fields reflects this alone.
+    void ReflectService(eng::Reflector& r);
+    void Start() override;
+
+    // Empties each step slot the service uses and puts its handler in.
+    virtual void RegisterSteps(GameManager& gm) = 0;
+    // Run once at opening, before the clock and the bar are set up.
+    virtual void SetupFirstStep() = 0;
+
+    // The first tool's pop-in after `delay`; at its end the tool is ready and
+    // the clock and the bar start and show: the time runs from there.
+    void PopInFirstTool(InteractiveObjectUI& tool, float delay);
+    // A later step's tool: no delay, and only the tool's Ready at its end.
+    void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
+    static void RaiseActionSuggest();
+
+private:
+    void StartHint();
+    void StopHint();
+    // Seconds on the bar (fill 1 = the whole allowed time).
+    float BarSeconds(bool left) const;
+    bool closed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/services/StandardTargetUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/services/CharacterUI.h"
+#include "game/services/UIManager.h"
+#include "game/ui/StaticClass.h"
+
+namespace game {
+
+void StandardTargetUI::Init() {
+    TargetTool::Init();
+    SetColliderEnabled(false);
+    if (UIManager* ui = UIManager::Ins()) {
+        ui->OnGlowCharacter.Clear();
+        ui->OnGlowCharacter.Add([this] { ObjectEnter(); }, gameObject().handle());
+        ui->OffGlowCharacter.Clear();
+        ui->OffGlowCharacter.Add([this] { ObjectExit(); }, gameObject().handle());
+    }
+}
+
+void StandardTargetUI::Preparing() {
+    SetColliderEnabled(false);
+    ObjectExit();
+}
+
+void StandardTargetUI::Ready() {
+    if (characterUI) characterUI->PlayAnimation(0, StaticClass::idle, true);
+    Accept();
+}
+
+void StandardTargetUI::Accept() {
+    SetColliderEnabled(true);
+    ObjectExit();
+}
+
+void StandardTargetUI::ObjectEnter() {
+    if (glow) glow->SetActive(true);
+}
+
+void StandardTargetUI::ObjectExit() {
+    if (glow) glow->SetActive(false);
+}
+
+void StandardTargetUI::SetColliderEnabled(bool enabled) {
+    if (boxCol) boxCol->SetEnabled(enabled);
+}
+
+}  // namespace game

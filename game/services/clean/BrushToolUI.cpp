@@ -1,0 +1,26 @@
+#include "game/services/clean/BrushToolUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "game/app/GameManager.h"
+#include "game/services/clean/CharacterTargetUI.h"
+
+namespace game {
+
+void BrushToolUI::Reflect(eng::Reflector& r) {
+    ReflectStandard(r);
+    r.Field("target", target);
+}
+
+bool BrushToolUI::PlayOn(eng::GameObject& hit) {
+    auto* pet = hit.GetComponent<CharacterTargetUI>();
+    if (!pet) return false;
+    pet->PlayWithBrush(transform());
+    return true;
+}
+
+void BrushToolUI::RaiseNextStep() {
+    if (GameManager* gm = GameManager::Ins()) gm->AcSetupTakeAShower.InvokeIfAny();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/services/clean/ShowerToolUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/app/GameManager.h"
+#include "game/services/clean/CharacterTargetUI.h"
+
+namespace game {
+
+void ShowerToolUI::Reflect(eng::Reflector& r) {
+    ReflectStandard(r);
+    r.Field("particleWater", particleWater);
+    r.Field("RaycastObject", RaycastObject);
+    r.Field("target", target);
+}
+
+eng::Vec2 ShowerToolUI::HitPoint() const {
+    return RaycastObject ? RaycastObject->transform().position().xy() : DragToolUI::HitPoint();
+}
+
+bool ShowerToolUI::PlayOn(eng::GameObject& hit) {
+    auto* pet = hit.GetComponent<CharacterTargetUI>();
+    if (!pet) return false;
+    if (particleWater) particleWater->Play();
+    pet->PlayWithShower(transform());
+    return true;
+}
+
+void ShowerToolUI::Complete() {
+    DragToolUI::Complete();
+    if (particleWater) particleWater->Stop();
+}
+
+void ShowerToolUI::RaiseNextStep() {
+    if (GameManager* gm = GameManager::Ins()) gm->AcSetupDry.InvokeIfAny();
+}
+
+}  // namespace game
