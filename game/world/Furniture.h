@@ -4,6 +4,13 @@
 // play on it. The playable kinds (Seat, RockingHorse, Trampoline) override
 // Used with their play; Decor keeps the base, which has none, so decoration
 // is never offered to pets (no touch collider, no wish, not public).
+//
+// Templates (content/prefabs/furniture): the root stands on the floor line
+// with a trigger on "InteractiveObject" for drops; a child on "Obstacle"
+// covers the piece's feet so the walkable grid leads pets around it; the
+// entry and exit points stand on the floor in front of it. Back parts draw
+// at sorting order -20 (glow -21), front parts at 0, so a pet drawn at -10
+// sits between them.
 #include <optional>
 #include <string>
 #include <vector>
