@@ -1,5 +1,7 @@
 #include "game/world/Trampoline.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,8 +15,27 @@ namespace {
 constexpr float kBounceHeight = 3;
 constexpr float kSpinSeconds = 0.9f;
 constexpr float kSquashSeconds = 0.1f;
+// Half of a pet's height (about 2.4 units), in the pet's own units.
+constexpr float kBodyMiddle = 1.2f;
 
 }  // namespace
+
+void Trampoline::Spin(eng::GameObject& animObject, float degrees) {
+    eng::Transform& spin = animObject.transform();
+    const eng::Vec3 rest = spin.localPosition();
+    // The animation stands on the pet's feet; the turn goes round the middle
+    // of its body instead, as a somersault does.
+    auto turnTo = [&spin, rest](float deg) {
+        const float a = deg * eng::kDegToRad;
+        spin.SetLocalEulerAngles({0, 0, deg});
+        spin.SetLocalPosition(rest + eng::Vec3{kBodyMiddle * std::sin(a), kBodyMiddle * (1 - std::cos(a)), 0});
+    };
+    eng::Tweens::To([] { return 0.0f; }, turnTo, degrees, kSpinSeconds)
+        .SetEase(eng::Ease::Linear)
+        .SetTarget(&spin, animObject.handle())
+        // A full turn ends where it began: upright on the feet again.
+        .OnComplete([turnTo] { turnTo(0); });
+}
 
 void Trampoline::Reflect(eng::Reflector& r) {
     Furniture::Reflect(r);
@@ -40,11 +61,7 @@ void Trampoline::Used(eng::GameObject* petObject) {
                                pet->PlayAnimation(0, StaticClass::jump_pad, false);
                                if (eng::Random::Range(0, 100) <= 50 || !animObject) return;
                                float turn = eng::Random::Range(0, 100) <= 50 ? -360.0f : 360.0f;
-                               eng::Transform& spin = animObject->transform();
-                               eng::Tweens::LocalRotate(spin, {0, 0, turn}, kSpinSeconds, eng::RotateMode::Beyond360)
-                                   .SetEase(eng::Ease::Linear)
-                                   // A full turn is no turn: back to 0 so the next spin turns fully again.
-                                   .OnComplete([&spin] { spin.SetLocalEulerAngles({0, 0, 0}); });
+                               Spin(*animObject, turn);
                            }));
     }
     if (TrampolineImage) {

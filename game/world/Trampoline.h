@@ -15,6 +15,10 @@ public:
 
     void Used(eng::GameObject* pet) override;
     bool IsPlayable() const override { return true; }
+
+private:
+    // One full turn of the pet's animation object, linear, over 0.9 s.
+    static void Spin(eng::GameObject& animObject, float degrees);
 };
 
 }  // namespace game

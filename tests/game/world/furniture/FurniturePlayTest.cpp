@@ -143,15 +143,20 @@ TEST_F(FurniturePlayTest, TheTrampolineMatSquashesUnderFourLandingsInFiveSeconds
     trampoline->Used(&pet->gameObject());
     Transform& mat = trampoline->TrampolineImage->transform();
 
+    Transform& anim = pet->characterControl->animObject->transform();
     int squashes = 0;
-    bool squashed = false;
-    float highest = -100;
+    bool squashed = false, spun = false;
+    float highest = -100, drift = 0;
     double ended = TimeUntil(
         [&] {
             bool now = mat.localScale().x > 1.05f;
             if (now && !squashed) ++squashes;
             squashed = now;
             highest = std::max(highest, pet->transform().position().y);
+            // A somersault turns round the middle of the body, which stays put.
+            const Vec3 middle{0, 1.2f, 0};
+            spun |= std::abs(anim.localEulerAngles().z) > 90;
+            drift = std::max(drift, Vec3::Distance(anim.TransformPoint(middle), pet->transform().TransformPoint(middle)));
             return trampoline->state == FurnitureState::Free;
         },
         7);
@@ -159,8 +164,10 @@ TEST_F(FurniturePlayTest, TheTrampolineMatSquashesUnderFourLandingsInFiveSeconds
     EXPECT_EQ(squashes, 4);
     EXPECT_FLOAT_EQ(mat.localScale().x, 1);
     EXPECT_GT(highest, trampoline->ObjectParent->transform().position().y + 2.5f) << "bounces 3 units high";
-    EXPECT_FLOAT_EQ(pet->characterControl->animObject->transform().localEulerAngles().z, 0)
-        << "every spin ends upright";
+    EXPECT_FLOAT_EQ(anim.localEulerAngles().z, 0) << "every spin ends upright";
+    EXPECT_EQ(anim.localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_LT(drift, 0.01f);
+    EXPECT_TRUE(spun) << "with this seed at least one of the three bounces spins";
     EXPECT_EQ(StateOf(pet), CharacterState::Free);
 }
 
