@@ -35,7 +35,9 @@ constexpr int kFrames = 600;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 using Clock = std::chrono::steady_clock;
-double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double MsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 class Runner : public eng::Behaviour {};
 
@@ -68,7 +70,8 @@ game::StaticDataManager* BuildRoom() {
     pool->touchPointTemplate = {eng::AssetKind::Prefab, "world/TouchPoint"};
     pool->speakingBoxTemplate = {eng::AssetKind::Prefab, "world/SpeakingBox"};
     pools->SetActive(true);
-    if (!eng::Assets::Instantiate({eng::AssetKind::Prefab, "world/Room"}, &manager->Map->transform())) return nullptr;
+    if (!eng::Assets::Instantiate({eng::AssetKind::Prefab, "world/Room"}, &manager->Map->transform()))
+        return nullptr;
     eng::HeadlessDriver::Step();
     eng::GridPathfinder::active()->Scan();
     // Bubbles outlive the run.

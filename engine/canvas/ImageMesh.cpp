@@ -50,10 +50,23 @@ void ImageMesh::Polygon(DrawList& list, const Affine2& world, const UIRect& rect
 }
 
 void ImageMesh::Simple(DrawList& list, const Affine2& world, const UIRect& r, const Sprite* sprite, Color color) {
-    const Vec2 pos[4] = {world.Apply({r.x, r.y}), world.Apply({r.xMax(), r.y}), world.Apply({r.xMax(), r.yMax()}),
-                         world.Apply({r.x, r.yMax()})};
-    const Vec2 uv[4] = {UvOf(sprite, 0, 0), UvOf(sprite, 1, 0), UvOf(sprite, 1, 1), UvOf(sprite, 0, 1)};
-    list.AddQuad(TextureOf(sprite), pos, uv, color);
+    // A screen-sized textured triangle comes out of the software rasteriser
+    // with a seam along its diagonal and an open corner; big images are drawn
+    // as a grid of smaller quads instead.
+    constexpr float kMaxCell = 480;
+    const int nx = std::clamp(static_cast<int>(std::ceil(std::abs(r.width) / kMaxCell)), 1, 8);
+    const int ny = std::clamp(static_cast<int>(std::ceil(std::abs(r.height) / kMaxCell)), 1, 8);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const float u0 = static_cast<float>(i) / nx, u1 = static_cast<float>(i + 1) / nx;
+            const float v0 = static_cast<float>(j) / ny, v1 = static_cast<float>(j + 1) / ny;
+            const float x0 = r.x + r.width * u0, x1 = r.x + r.width * u1, y0 = r.y + r.height * v0, y1 = r.y + r.height * v1;
+            const Vec2 pos[4] = {world.Apply({x0, y0}), world.Apply({x1, y0}), world.Apply({x1, y1}),
+                                 world.Apply({x0, y1})};
+            const Vec2 uv[4] = {UvOf(sprite, u0, v0), UvOf(sprite, u1, v0), UvOf(sprite, u1, v1),
+                                UvOf(sprite, u0, v1)};
+            list.AddQuad(TextureOf(sprite), pos, uv, color);
+        }
 }
 
 void ImageMesh::Sliced(DrawList& list, const Affine2& world, const UIRect& r, const Sprite& s, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 // Boxed arguments: screens and callbacks receive arrays of values of any type.
 #include <any>
+#include <cstddef>
 #include <vector>
 
 namespace eng {

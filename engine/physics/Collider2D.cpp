@@ -35,6 +35,7 @@ void Collider2D::Release() {
         Physics2D::world().DestroyBody(ownBody_);  // takes its fixtures along
     } else if (rigidbody_ && rigidbody_->body()) {
         for (b2Fixture* f : fixtures_) rigidbody_->body()->DestroyFixture(f);
+        rigidbody_->ApplyMass();
     }
     ownBody_ = nullptr;
     fixtures_.clear();

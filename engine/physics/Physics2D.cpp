@@ -161,6 +161,7 @@ void Physics2D::Rebuild(Collider2D& c) {
         c.fixtures_.push_back(f);
     });
     c.fixture_ = c.fixtures_.empty() ? nullptr : c.fixtures_.front();
+    if (c.rigidbody_) c.rigidbody_->ApplyMass();
 }
 
 void Physics2D::SyncTransforms() {

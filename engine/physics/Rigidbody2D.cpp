@@ -24,6 +24,7 @@ void Rigidbody2D::Reflect(Reflector& r) {
     r.Enum("bodyType", bodyType_, kBodyTypeNames);
     r.Field("gravityScale", gravityScale_);
     r.Field("freezeRotation", freezeRotation);
+    r.Field("mass", mass);
     if (!r.IsReading()) {
         Vec2 v = velocity();
         r.State("velocityX", v.x);
@@ -32,6 +33,7 @@ void Rigidbody2D::Reflect(Reflector& r) {
     if (r.IsReading() && body_) {
         body_->SetType(ToBox2D(bodyType_));
         body_->SetGravityScale(gravityScale_);
+        ApplyMass();
     }
 }
 
@@ -62,7 +64,18 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     if (body_) {
         body_->SetType(ToBox2D(type));
         body_->SetAwake(true);
+        ApplyMass();
     }
+}
+
+void Rigidbody2D::ApplyMass() {
+    if (!body_ || mass <= 0 || body_->GetType() != b2_dynamicBody) return;
+    b2MassData data;
+    body_->GetMassData(&data);
+    float scale = data.mass > 0 ? mass / data.mass : 1;
+    data.I *= scale;
+    data.mass = mass;
+    body_->SetMassData(&data);
 }
 
 Vec2 Rigidbody2D::velocity() const {

@@ -26,6 +26,8 @@ public:
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float g);
     bool freezeRotation = true;
+    // Kilograms when above 0; else the shapes' area at density 1 decides.
+    float mass = 0;
 
     b2Body* body() const { return body_; }
 
@@ -35,6 +37,10 @@ protected:
 
 private:
     friend class Physics2D;
+    friend class Collider2D;
+    // Box2D recomputes the mass from the shapes whenever they or the type
+    // change; a set mass is put back each time.
+    void ApplyMass();
     BodyType bodyType_ = BodyType::Dynamic;
     float gravityScale_ = 1;
     Vec2 pendingVelocity_{};

@@ -3,33 +3,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/app/GameManager.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
 
 namespace game {
 
 void FoodObject::Reflect(eng::Reflector& r) {
+    InteractiveObjectUI::Reflect(r);
     r.Field("originPos", originPos);
     r.Field("objectMask", objectMask);
 }
 
 void FoodObject::Start() { originPos = transform().localPosition(); }
 
-void FoodObject::OnPointerDown(const eng::PointerEvent&) {
+void FoodObject::OnPointerDown(const eng::PointerEvent& e) {
+    InteractiveObjectUI::OnPointerDown(e);
     eng::Tweens::Scale(transform(), kGrabScale, 0.3f).SetEase(eng::Ease::Linear);
 }
 
-void FoodObject::OnDrag(const eng::PointerEvent& e) {
-    // Exactly under the finger: the food is what goes into the pet's mouth.
-    GameManager* game = GameManager::Ins();
-    eng::Camera* cam = game && game->Cam ? game->Cam : eng::Camera::main();
-    if (!cam) return;
-    eng::Vec3 p = cam->ScreenToWorld(e.screenPosition);
-    transform().SetPosition({p.x, p.y, 0});
-}
+// Exactly under the finger, the grip ignored: the food is what goes into the pet's mouth.
+void FoodObject::OnDrag(const eng::PointerEvent& e) { transform().SetPosition(PointerWorld(e)); }
 
 void FoodObject::OnPointerUp(const eng::PointerEvent&) {
     eng::Tweens::KillTweensOf(gameObject().handle());

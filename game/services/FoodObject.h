@@ -1,17 +1,13 @@
 #pragma once
 // The overlay's food item: the player drags it onto a free pet, which eats
 // it; anywhere else it slides back to its place.
-#include "engine/canvas/PointerHandlers.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Layers.h"
-#include "game/ui/BaseUIComp.h"
+#include "game/services/InteractiveObjectUI.h"
 
 namespace game {
 
-class FoodObject : public BaseUIComp,
-                   public eng::IPointerDownHandler,
-                   public eng::IDragHandler,
-                   public eng::IPointerUpHandler {
+class FoodObject : public InteractiveObjectUI {
 public:
     static constexpr const char* kTypeName = "FoodObject";
     const char* TypeName() const override { return kTypeName; }

@@ -12,13 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
-#include "game/data/StaticDataManager.h"
 #include "game/economy/HackManager.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
+#include "game/services/HintDelay.h"
 #include "game/services/InteractiveObjectUI.h"
 #include "game/services/SuggestObject.h"
 #include "game/services/TargetTool.h"
@@ -36,29 +36,25 @@ std::string FormatSeconds(float seconds) {
     return ec == std::errc() ? std::string(text, end) : std::string("0");
 }
 
-float HintSeconds() {
-    const StaticDataManager* data = StaticDataManager::Ins();
-    return data ? data->staticGameData.timeAutoCallSuggestInUIService
-                : StaticGameData{}.timeAutoCallSuggestInUIService;
-}
-
 void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject().SetActive(shown);
 }
 
 }  // namespace
 
-void ServiceUI::ReflectService(eng::Reflector& r) {
+void ServiceUI::ReflectService(eng::Reflector& r, const char* targetField,
+                               const std::function<void(eng::Reflector&)>& beforePanel) {
     BaseUIMenu::Reflect(r);
     r.Field("CloseBtn", CloseBtn);
     r.Field("TimeScaleUp", TimeScaleUp);
     r.Field("TimeScaleDown", TimeScaleDown);
     r.Field("Tool", Tool);
-    r.Field("Character", Character);
+    r.Field(targetField, Character);
     r.Field("perfectTimePlay", perfectTimePlay);
     r.Field("clock", clock);
     r.Field("heartProcessBar", heartProcessBar);
     if (!r.IsReading()) r.State("petSkinSave", petSkinSave.ToJson());
+    if (beforePanel) beforePanel(r);
     r.Field("spritePanel", spritePanel, eng::AssetKind::Sprite);
     r.State("hintRoutine", eng::RoutineScheduler::IsRunning(hintRoutine));
 }
@@ -145,7 +141,7 @@ void ServiceUI::StopHint() {
 }
 
 eng::Routine ServiceUI::WaitCallSuggest() {
-    co_await eng::WaitForSeconds(HintSeconds());
+    co_await eng::WaitForSeconds(HintDelaySeconds());
     CallSuggest();
 }
 

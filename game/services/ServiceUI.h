@@ -8,6 +8,7 @@
 // A service supplies its event name, its step handlers (registered in
 // GameManager's slots) and its first step; the screen is created for one
 // opening and destroys itself when it closes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,11 @@ public:
     virtual const char* ServiceEventName() const = 0;
 
 protected:
-    // The fields in their order; a service with the same fields reflects this alone.
-    void ReflectService(eng::Reflector& r);
+    // The fields in their order; a service with the same fields reflects this
+    // alone. Services that differ name the target field their way or list
+    // their own fields just before spritePanel.
+    void ReflectService(eng::Reflector& r, const char* targetField = "Character",
+                        const std::function<void(eng::Reflector&)>& beforePanel = {});
     void Start() override;
 
     // Empties each step slot the service uses and puts its handler in.

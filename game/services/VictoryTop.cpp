@@ -12,7 +12,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/DynamicDataManager.h"
-#include "game/data/StaticDataManager.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
 #include "game/economy/HackManager.h"
@@ -20,6 +19,7 @@
 #include "game/platform/RatePopup.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/HeartProcessBar.h"
+#include "game/services/HintDelay.h"
 #include "game/services/SuggestObject.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
@@ -146,9 +146,7 @@ void VictoryTop::CheckRate() {
 }
 
 eng::Routine VictoryTop::WaitSuggestClick() {
-    const StaticDataManager* data = StaticDataManager::Ins();
-    co_await eng::WaitForSeconds(data ? data->staticGameData.timeAutoCallSuggestInUIService
-                                      : StaticGameData{}.timeAutoCallSuggestInUIService);
+    co_await eng::WaitForSeconds(HintDelaySeconds());
     if (SuggestObject* hand = SuggestObject::Ins(); hand && CloseBtn) hand->SuggestClick(CloseBtn->gameObject());
 }
 

@@ -83,7 +83,8 @@ void Character::WalkToRandomPoint() {
     float y = eng::Random::Range(at.y - radiusCircleRandomPos, at.y + radiusCircleRandomPos);
     RandomPos = {x, y, at.z};
     Flip(x);
-    if (pathClient) pathClient->StartPath(at, RandomPos, [this](eng::Path found) { OnPathComplete(std::move(found)); });
+    if (pathClient)
+        pathClient->StartPath(at, RandomPos, [this](eng::Path found) { OnPathComplete(std::move(found)); });
     RollDoubleSpeed();
     eng::TrackEntry* walk = PlayAnimation(kBodyTrack, StaticClass::walk, true);
     if (!walk) return;
@@ -100,9 +101,10 @@ void Character::OnPathComplete(eng::Path found) {
     // The path starts where the pet stands; the tween starts there by itself.
     std::vector<eng::Vec3> points(path.points.begin() + (path.points.size() > 1 ? 1 : 0), path.points.end());
     float seconds = eng::Vec3::Distance(at, points.back()) / Speed();
-    CharacterTween = eng::Tweens::MovePath(transform(), std::move(points), seconds, eng::PathType::CatmullRom, 10)
-                         .SetEase(eng::Ease::Linear)
-                         .OnComplete([this] { CallActionAI(); });
+    CharacterTween =
+        eng::Tweens::MovePath(transform(), std::move(points), seconds, eng::PathType::CatmullRom, 10)
+            .SetEase(eng::Ease::Linear)
+            .OnComplete([this] { CallActionAI(); });
 }
 
 void Character::MoveToPos(eng::GameObject* target, std::function<void()> finish) {
@@ -176,7 +178,9 @@ void Character::CloseEyes(bool isSmooth) {
         });
 }
 
-void Character::BlinkEye() { PlayAnimation(kEyeTrack, StaticClass::openteyes, false); }
+void Character::BlinkEye() {
+    PlayAnimation(kEyeTrack, StaticClass::openteyes, false);
+}
 
 void Character::Flip(float posX) {
     if (!characterControl || !characterControl->animObject) return;
@@ -223,6 +227,8 @@ void Character::RollDoubleSpeed() {
     if (anim && eng::Random::Range(0, 100) <= RoomTuning().rateX2TimeScaleAnim) anim->timeScale = 2;
 }
 
-float Character::Speed() const { return RoomTuning().velocityPet; }
+float Character::Speed() const {
+    return RoomTuning().velocityPet;
+}
 
 }  // namespace game

@@ -58,7 +58,9 @@ void CharacterControl::ChangeState(CharacterState s) {
     if (s == CharacterState::Selected) CharacterAI->PlaySound(kPickUpSound);
 }
 
-void CharacterControl::PlayingFurniture() { state = CharacterState::Playing; }
+void CharacterControl::PlayingFurniture() {
+    state = CharacterState::Playing;
+}
 
 void CharacterControl::CompletePlayingFurniture() {
     state = CharacterState::Free;

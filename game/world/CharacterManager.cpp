@@ -36,7 +36,8 @@ void CharacterManager::Reflect(eng::Reflector& r) {
     std::string called;
     for (const ServiceClass& row : listServiceCalled) called += (called.empty() ? "" : ",") + row.id;
     r.State("listServiceCalled", called);
-    r.State("characterPlayingService", characterPlayingService ? &characterPlayingService->gameObject() : nullptr);
+    r.State("characterPlayingService",
+            characterPlayingService ? &characterPlayingService->gameObject() : nullptr);
 }
 
 Character* CharacterManager::MakePet(eng::Vec3 pos) {
@@ -93,7 +94,8 @@ void CharacterManager::SetupSkinCharacter(const std::string& id, Character* char
 eng::Routine CharacterManager::CallSpeakingCharacter() {
     for (;;) {
         const StaticGameData& tuning = RoomTuning();
-        co_await eng::WaitForSeconds(static_cast<float>(eng::Random::Range(tuning.timeSpeakBoxFrom, tuning.timeSpeakBoxTo)));
+        co_await eng::WaitForSeconds(
+            static_cast<float>(eng::Random::Range(tuning.timeSpeakBoxFrom, tuning.timeSpeakBoxTo)));
         SpeechCycle();
     }
 }
@@ -118,7 +120,8 @@ std::vector<Character*> CharacterManager::ChooseSpeakers(std::vector<Character*>
     return chosen;
 }
 
-SpeakingBox* CharacterManager::CreateSpeakingBox(Character* character, bool hasRequest, const ServiceClass* serClass) {
+SpeakingBox* CharacterManager::CreateSpeakingBox(Character* character, bool hasRequest,
+                                                 const ServiceClass* serClass) {
     PoolController* pool = PoolController::Ins();
     eng::GameObject* object = pool ? pool->GetSpeakingBox() : nullptr;
     SpeakingBox* box = object ? object->GetComponent<SpeakingBox>() : nullptr;
@@ -131,10 +134,12 @@ SpeakingBox* CharacterManager::CreateSpeakingBox(Character* character, bool hasR
 eng::Routine CharacterManager::CallCreateTrash() {
     for (;;) {
         const StaticGameData& tuning = RoomTuning();
-        co_await eng::WaitForSeconds(static_cast<float>(eng::Random::Range(tuning.timeTrashFrom, tuning.timeTrashTo)));
+        co_await eng::WaitForSeconds(
+            static_cast<float>(eng::Random::Range(tuning.timeTrashFrom, tuning.timeTrashTo)));
         std::vector<Character*> free = GetListCharacterFree();
         if (!free.empty())
-            CreateTrash(&free[size_t(eng::Random::Range(0, static_cast<int>(free.size())))]->gameObject(), true);
+            CreateTrash(&free[size_t(eng::Random::Range(0, static_cast<int>(free.size())))]->gameObject(),
+                        true);
     }
 }
 
@@ -155,7 +160,8 @@ void CharacterManager::CreateTrash(eng::GameObject* pos, bool isCoinTrash) {
 std::vector<Character*> CharacterManager::GetListCharacterFree() const {
     std::vector<Character*> free;
     for (Character* pet : listCharacter)
-        if (pet->characterControl && pet->characterControl->state == CharacterState::Free) free.push_back(pet);
+        if (pet->characterControl && pet->characterControl->state == CharacterState::Free)
+            free.push_back(pet);
     return free;
 }
 

@@ -74,7 +74,8 @@ void SpeakingBox::CallSpeaking(Character* characterCurrent, const ServiceClass& 
 
     if (objectParent) {
         eng::Tweens::KillTweensOf(objectParent->handle());
-        eng::Tweens::Scale(objectParent->transform(), eng::Vec3{1, 1, 1}, kPopSeconds).SetEase(eng::Ease::OutBack);
+        eng::Tweens::Scale(objectParent->transform(), eng::Vec3{1, 1, 1}, kPopSeconds)
+            .SetEase(eng::Ease::OutBack);
     }
     StartCoroutine(DestroySpeaking(lifetime));
 }

@@ -98,7 +98,8 @@ void TouchControl::OnMoved(const eng::Touch& touch, eng::Camera& cam) {
 void TouchControl::PanCamera(eng::Camera& cam, eng::Vec3 fingerOnGround) {
     eng::Transform& camera = cam.transform();
     float follow = std::clamp(SpeedCam, 0.0f, 1.0f);
-    eng::Vec3 p = camera.position() + eng::Vec3{touchStart.x - fingerOnGround.x, 0, touchStart.z - fingerOnGround.z} * follow;
+    eng::Vec3 p = camera.position() +
+                  eng::Vec3{touchStart.x - fingerOnGround.x, 0, touchStart.z - fingerOnGround.z} * follow;
     camera.SetPosition(p);
     if (limitLeft && p.x <= limitLeft->transform().position().x + kCameraEdgeInset)
         camera.SetPosition({limitLeft->transform().position().x + kCameraEdgeInset, 0, kCameraZ});
@@ -129,7 +130,8 @@ void TouchControl::OnAbandoned(const eng::Touch& touch) {
 }
 
 void TouchControl::Forget(int fingerId) {
-    auto it = std::find_if(touches.begin(), touches.end(), [fingerId](const TouchLocation& l) { return l.touchId == fingerId; });
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [fingerId](const TouchLocation& l) { return l.touchId == fingerId; });
     if (it == touches.end()) return;
     it->touchPoint->gameObject().SetActive(false);
     touches.erase(it);

@@ -10,7 +10,8 @@ namespace game {
 
 void TouchPoint::Reflect(eng::Reflector& r) {
     r.State("touchId", touchId);
-    r.State("CharacterControlObject", CharacterControlObject ? &CharacterControlObject->gameObject() : nullptr);
+    r.State("CharacterControlObject",
+            CharacterControlObject ? &CharacterControlObject->gameObject() : nullptr);
     r.Field("objectMask", objectMask);
     r.Field("objectMaskUI", objectMaskUI);
 }
@@ -18,7 +19,8 @@ void TouchPoint::Reflect(eng::Reflector& r) {
 void TouchPoint::Began() {
     TouchControl* touch = TouchControl::Ins();
     eng::Vec3 at = transform().position();
-    std::vector<eng::PhysicsHit> hits = eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
+    std::vector<eng::PhysicsHit> hits =
+        eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
     if (hits.empty()) {
         if (touch) touch->isPanningEnable = true;
         return;

@@ -24,7 +24,8 @@ std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, 
     return [index, id](int) {
         CharacterManager* roster = CharacterManager::Ins();
         StaticDataManager* data = StaticDataManager::Ins();
-        if (!roster || !data || !data->IsDataLoaded) return eng::ScriptStatus::Fail("the room is not populated yet");
+        if (!roster || !data || !data->IsDataLoaded)
+            return eng::ScriptStatus::Fail("the room is not populated yet");
         if (index >= static_cast<int>(roster->listCharacter.size()))
             return eng::ScriptStatus::Fail("no pet " + std::to_string(index) + " (the room has " +
                                            std::to_string(roster->listCharacter.size()) + ")");
@@ -36,13 +37,16 @@ std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, 
         // A cycle keeps a bubble that is showing; the command asks for this one.
         pet->CloseSpeaking();
         pet->CallSpeaking(true, row);
-        if (!pet->speakingBox) return eng::ScriptStatus::Fail("pet " + std::to_string(index) + " got no bubble");
+        if (!pet->speakingBox)
+            return eng::ScriptStatus::Fail("pet " + std::to_string(index) + " got no bubble");
         return eng::ScriptStatus::Ok();
     };
 }
 
 }  // namespace
 
-void WorldCommands::Register() { eng::ScriptRunner::Register("speak", Speak); }
+void WorldCommands::Register() {
+    eng::ScriptRunner::Register("speak", Speak);
+}
 
 }  // namespace game

@@ -22,14 +22,21 @@ eng::Vec2 ShowerToolUI::HitPoint() const {
 bool ShowerToolUI::PlayOn(eng::GameObject& hit) {
     auto* pet = hit.GetComponent<CharacterTargetUI>();
     if (!pet) return false;
-    if (particleWater) particleWater->Play();
+    if (particleWater) {
+        particleWater->gameObject().SetActive(true);  // the stream shows with it
+        particleWater->Play();
+    }
     pet->PlayWithShower(transform());
     return true;
 }
 
 void ShowerToolUI::Complete() {
     DragToolUI::Complete();
-    if (particleWater) particleWater->Stop();
+    // The water goes off at once, stream and all, as the shower starts to fade.
+    if (particleWater) {
+        particleWater->Stop();
+        particleWater->gameObject().SetActive(false);
+    }
 }
 
 void ShowerToolUI::RaiseNextStep() {

@@ -1,7 +1,8 @@
 #pragma once
 // The hand shower: it finds the pet with its spray face (RaycastObject), not
-// its body, so holding the handle over the pet does nothing. Water runs from
-// the hit until the shower fades out; then it raises the drying step.
+// its body, so holding the handle over the pet does nothing. Water (the
+// particles' object, with the stream under it) runs from the hit until the
+// shower completes; its fade then raises the drying step.
 #include "game/services/DragToolUI.h"
 
 namespace eng {

@@ -92,6 +92,40 @@ TEST_F(ImageTest, HorizontalAndVerticalFillsCutFromTheirOrigin) {
     EXPECT_EQ(f.At(270, 720 + 10), kBlack);
 }
 
+// A backdrop the size of the screen, from a page it shares with other
+// sprites: every pixel shows its own half of the sprite, none its
+// neighbours and none the clear colour.
+TEST_F(ImageTest, AScreenSizedImageCoversTheScreenWithItsOwnPixelsOnly) {
+    PixelBuffer page(2042, 2048);
+    page.Fill(kBlue);
+    for (int y = 2; y < 2 + 1920; ++y)
+        for (int x = 2; x < 2 + 1080; ++x) page.Set(x, y, x < 2 + 540 ? kRed : kGreen);
+    Texture* t = Atlas::AddTexture(std::make_unique<Texture>("tex/page", std::move(page)));
+    Sprite s;
+    s.name = "backdrop";
+    s.texture = t;
+    s.x = 2;
+    s.y = 2;
+    s.w = 1080;
+    s.h = 1920;
+    Atlas::AddSprite(s);
+    RectTransform* rt = Node("Backdrop", root(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    rt->gameObject().AddComponent<Image>()->sprite.Set("backdrop");
+    PixelBuffer f = Capture();
+    EXPECT_EQ(CountColor(f, kBlue), 0);
+    EXPECT_EQ(CountColor(f, kBlack), 0);
+    EXPECT_EQ(CountColor(f, kRed, 0, 0, 268, 960) + CountColor(f, kGreen, 272, 0, 540, 960), 268 * 960 * 2);
+}
+
+TEST_F(ImageTest, AnImageScaledToNothingTakesNoTouch) {
+    Image* img = Box("Hidden", {540, 960}, {200, 200});
+    img->transform().SetLocalScale({0, 0, 0});
+    EXPECT_FALSE(img->HitTest(img->transform().position().xy()));
+    EXPECT_TRUE(EventSystem::RaycastAll(Pixel({100, 100})).empty());
+    img->transform().SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(img->HitTest(img->transform().position().xy()));
+}
+
 TEST_F(ImageTest, NineSliceKeepsCornersAtTheirSize) {
     // 30 x 30 art: blue 10 px borders around a red middle.
     PixelBuffer p(30, 30);

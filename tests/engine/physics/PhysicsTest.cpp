@@ -147,3 +147,27 @@ TEST_F(PhysicsTest, KinematicBodyUnderAMovingParentTravelsWithItEveryStep) {
     EXPECT_NEAR(pet->transform().localPosition().x, -2.289f, 1e-3);
     EXPECT_NEAR(pet->transform().position().x, -22.289f, 1e-2);
 }
+
+TEST_F(PhysicsTest, SetMassHoldsWhateverShapesTheBodyGainsOrLoses) {
+    // A pet of 1 kg thrown with an impulse of 8 leaves at 8 units a second,
+    // however big its touch area and body shapes are.
+    GameObject* pet = GameObject::Create("Pet");
+    auto* body = pet->AddComponent<Rigidbody2D>();
+    body->mass = 1;
+    body->SetBodyType(BodyType::Kinematic);
+    pet->AddComponent<CircleCollider2D>()->radius = 1.2f;
+    auto* capsule = pet->AddComponent<CapsuleCollider2D>();
+    capsule->size = {1.3f, 2.3f};
+    capsule->SetEnabled(false);
+    Physics2D::SetGravity({0, 0});
+    Frames(1);
+    for (bool withCapsule : {true, false}) {
+        capsule->SetEnabled(withCapsule);
+        body->SetBodyType(BodyType::Dynamic);
+        body->SetVelocity({0, 0});
+        body->AddImpulse({8, 0});
+        EXPECT_NEAR(body->velocity().x, 8, 1e-3) << "capsule " << withCapsule;
+        body->SetBodyType(BodyType::Kinematic);
+        Frames(1);
+    }
+}

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
@@ -16,7 +18,10 @@ class AtlasTest : public testing_support::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        dir = testing::TempDir() + "/atlas_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        // Unique per process: other builds may run the same test at the same time.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = testing::TempDir() + "/atlas_" + std::to_string(::getpid()) + "_" + name;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         PixelBuffer page(64, 32);

@@ -3,6 +3,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
 #include "game/services/FoodObject.h"
 #include "game/world/RoomFixture.h"
@@ -82,6 +84,25 @@ TEST_F(FoodObjectTest, FoodDroppedOnTheFloorOrOnABusyPetSlidesBack) {
         EXPECT_TRUE(Home());
     }
     EXPECT_FALSE(log.Contains("Yum ...m..."));
+}
+
+TEST_F(FoodObjectTest, AboutEightInTenFeedingsLeaveLitter) {
+    game::Character* pet = AddPet({0, -6, 0});
+    pet->IdleService(60);
+    Frames(2);
+    Random::InitState(20260101);
+    Time::SetTimeScale(20);  // the same rolls in fewer frames
+    int litter = 0;
+    for (int i = 0; i < 100; ++i) {
+        pet->characterControl->state = CharacterState::Free;
+        int before = roster->countTrash;
+        pet->PlayAnimWithFood();
+        Frames(13);  // 4.33 s of game time
+        litter += roster->countTrash - before;
+        roster->countTrash = 0;  // as if picked up: the room never reaches its limit
+    }
+    EXPECT_GE(litter, 70);
+    EXPECT_LE(litter, 90);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/CurrencyBar.h"
+#include "game/economy/FakeAds.h"
 #include "game/economy/HackManager.h"
 #include "game/services/GamePlayUI.h"
 #include "game/services/GameUIFixture.h"
@@ -351,6 +352,16 @@ TEST_F(GamePlayUITest, AServiceWhoseScreenIsMissingBringsTheOverlayBackAndReleas
     EXPECT_EQ(pet->characterControl->state, game::CharacterState::Free);
     EXPECT_EQ(roster->characterPlayingService, nullptr);
     EXPECT_FALSE(transition->gameObject().activeSelf()) << "the shield is down";
+}
+
+TEST_F(GamePlayUITest, OnlyAfterTheRatingPromptDoesEnteringAServiceAskForAnAdvert) {
+    auto* ads = GameObject::Create("Ads")->AddComponent<econ_test::FakeAds>();
+    Open(false, false, 0.1f);
+    game::ServiceEntry::EnterService("clear", {"cat", "hearts"});
+    EXPECT_EQ(ads->interstitials, 0) << "the rating prompt has not been shown yet";
+    data->SaveDataPrefs("rate", 1);
+    game::ServiceEntry::EnterService("clear", {"cat", "hearts"});
+    EXPECT_EQ(ads->interstitials, 1);
 }
 
 }  // namespace

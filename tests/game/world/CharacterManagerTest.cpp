@@ -129,7 +129,8 @@ TEST_F(CharacterManagerTest, OwnedPetsComeBackWithTheirLooksAndNewOnesArriveHidd
     roster->SetupSkinCharacter("pet_dog", arriving);
     EXPECT_EQ(arriving->transform().localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(arriving->petSkinSave, (game::PetSkinSave{"dog", "dots"}));
-    EXPECT_EQ(progress->LoadPetData("dog"), std::optional<std::string>(R"({"skinName":"dog","skinPad":"dots"})"));
+    EXPECT_EQ(progress->LoadPetData("dog"),
+              std::optional<std::string>(R"({"skinName":"dog","skinPad":"dots"})"));
 }
 
 TEST_F(CharacterManagerTest, SpeakCommandShowsTheRowOnThePetOrFailsNamingWhy) {

@@ -40,8 +40,10 @@ TEST_F(PetBehaviourTest, ShareOfIdleDecisionsFollowsActionIdleRate) {
         for (int i = 0; i < decisions; ++i) {
             pet->CallActionAI();
             std::string body = BodyAnimation(pet);
-            if (kIdleVariants.count(body)) ++idles;
-            else EXPECT_EQ(body, game::StaticClass::walk);
+            if (kIdleVariants.count(body))
+                ++idles;
+            else
+                EXPECT_EQ(body, game::StaticClass::walk);
         }
         double share = static_cast<double>(idles) / decisions;
         EXPECT_GE(share, c.low) << "actionIdleRate " << c.rate;
@@ -160,8 +162,9 @@ TEST_F(PetBehaviourTest, EyesOpenOrCloseSmoothlyThenHold) {
         const char* smooth;
         const char* held;
     };
-    for (Case c : {Case{&Character::CloseEyes, game::StaticClass::closeeyes, game::StaticClass::eyeclosing},
-                   Case{&Character::OpentEyes, game::StaticClass::openteyes, game::StaticClass::eyeopening}}) {
+    for (Case c :
+         {Case{&Character::CloseEyes, game::StaticClass::closeeyes, game::StaticClass::eyeclosing},
+          Case{&Character::OpentEyes, game::StaticClass::openteyes, game::StaticClass::eyeopening}}) {
         (pet->*c.call)(true);
         EXPECT_EQ(TrackAnimation(pet->anim, 1), c.smooth);
         Seconds(AnimationSeconds(pet, c.smooth) + 0.05);

@@ -12,11 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/pathfinding/GridPathfinder.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/TempDir.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/platform/TempDir.h"
 #include "game/GameModule.h"
 #include "game/app/GameManager.h"
 #include "game/data/DynamicDataManager.h"
@@ -32,7 +33,8 @@
 
 namespace room_test {
 
-inline game::ServiceClass Row(std::string id, game::ServiceType type, int weight, std::string sprite = "icons/happy") {
+inline game::ServiceClass Row(std::string id, game::ServiceType type, int weight,
+                              std::string sprite = "icons/happy") {
     game::ServiceClass row;
     row.name = id;
     row.id = std::move(id);
@@ -48,6 +50,10 @@ protected:
         EngineTest::SetUp();
         game::RegisterGameModule();
         ASSERT_TRUE(eng::Renderer::Init({.headless = true, .width = 540, .height = 960}));
+        // Render tests run before may have emptied the atlas.
+        if (!eng::Atlas::FindSprite("room/wall")) {
+            ASSERT_TRUE(eng::Atlas::LoadDefault());
+        }
         eng::EventSystem::Init();
         game::DynamicDataManager::OpenDataFolder(dataDir.path());
 
@@ -76,8 +82,9 @@ protected:
         pool->starEffectTemplate = {eng::AssetKind::Prefab, "world/StarEffect"};
         pools->SetActive(true);
 
-        room = eng::Assets::Instantiate({eng::AssetKind::Prefab, "world/Room"}, &manager->Map->transform());
-        ASSERT_NE(room, nullptr);
+        std::string error;
+        room = eng::Assets::InstantiateLayout("prefab:world/Room", &manager->Map->transform(), &error);
+        ASSERT_NE(room, nullptr) << error;
         manager->LimitLeft = Node("LimitLeft");
         manager->LimitRight = Node("LimitRight");
         manager->CreateCharacterPos = Node("CreateCharacterPos");
@@ -109,7 +116,8 @@ protected:
     }
 
     // A running pet with a look, standing at pos.
-    game::Character* AddPet(eng::Vec3 pos, const std::string& kind = "cat", const std::string& pad = "hearts") {
+    game::Character* AddPet(eng::Vec3 pos, const std::string& kind = "cat",
+                            const std::string& pad = "hearts") {
         game::Character* pet = roster->CreateCharacter(pos);
         pet->SetupSkin({kind, pad});
         pet->Init();
@@ -132,7 +140,9 @@ protected:
     }
 
     // Where a world point is on the canvas (y down), as a finger would touch it.
-    eng::Vec2 CanvasOf(eng::Vec3 world) const { return eng::Screen::ScreenToCanvas(camera->WorldToScreen(world)); }
+    eng::Vec2 CanvasOf(eng::Vec3 world) const {
+        return eng::Screen::ScreenToCanvas(camera->WorldToScreen(world));
+    }
     // The pet's touch area, half way up its body.
     eng::Vec2 CanvasOfPet(game::Character* pet) const {
         return CanvasOf(pet->transform().position() + eng::Vec3{0, 1.1f, 0});

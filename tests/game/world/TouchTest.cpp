@@ -87,6 +87,26 @@ TEST_F(TouchTest, PickedUpPetFollowsTheFingerAndIsThrownThenLandsOnTheFloor) {
     EXPECT_GT(y, -9.6f) << "on screen";
 }
 
+TEST_F(TouchTest, APetThrownAtTheEndOfTheRoomStaysInsideItAndWalksOn) {
+    camera->transform().SetPosition({-21, 0, -10});
+    data->staticGameData.actionIdleRate = 0;
+    Character* pet = AddPet({-19, -7});
+    Vec2 finger = CanvasOfPet(pet);
+    Down(finger);
+    Vec2 high = CanvasOf({-20, 3});
+    Drag(finger, high, 20);
+    Frames(30);
+    Move(CanvasOf({-24, 3}));  // a hard flick at the wall
+    Up(CanvasOf({-24, 3}));
+    EXPECT_LT(pet->characterControl->rigid->velocity().x, -7.9f) << "clamped to 8";
+    Seconds(3);
+    Vec3 p = pet->transform().position();
+    EXPECT_GE(p.x, -25.6f) << "the wall stops it";
+    EXPECT_EQ(pet->characterControl->rigid->bodyType(), BodyType::Kinematic);
+    Seconds(10);
+    EXPECT_NE(pet->transform().position(), p) << "it finds its way from where it landed";
+}
+
 TEST_F(TouchTest, ReleaseInTheBottomMarginSetsThePetDown) {
     Vec2 finger;
     Character* pet = HeldPet(finger);

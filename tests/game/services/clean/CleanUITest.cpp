@@ -147,6 +147,20 @@ TEST_F(BathTest, TheShowerComesOnlyOnceTheBrushHasFaded) {
     EXPECT_TRUE(shower().IsReady);
 }
 
+TEST_F(BathTest, TheNextHintStartsAtTheFirstToolNotDoneAndThereIsNoneAfterTheLast) {
+    OpenBath(cat);
+    UseOnPet(brush());
+    Seconds(kHintSeconds + 1);
+    EXPECT_FALSE(suggest->gameObject().activeSelf());  // nothing hints while the pet is being brushed
+    WaitReady(shower(), 15);  // its step raised the hint timer as the shower began to pop in
+    for (int i = 0; i < 60 * kHintSeconds && !suggest->gameObject().activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(suggest->gameObject().activeSelf());
+    ExpectNear(suggest->hand->transform().position(), shower().transform().position(), 0.02f);
+    for (auto* tool : bath->Tool) tool->isCompleted = true;
+    bath->CallSuggest();
+    EXPECT_EQ(bath->GetToolCurrent(), nullptr);
+}
+
 TEST_F(BathTest, ThePetIsWetOnlyAfterTheShowerAndDriesFrom2_4To4_4OfTheTowel) {
     OpenBath(cat);
     UseOnPet(brush());
@@ -219,6 +233,20 @@ TEST_F(BathTest, ClosingDuringTheLastFadeEndsTheServiceWithoutAResult) {
     EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
     EXPECT_EQ(Sent("clean").size(), 1u);
     EXPECT_TRUE(OnlyValue("clean", "time_skip"));
+}
+
+TEST_F(BathTest, EachOpeningPutsItsOwnHandlerAloneInEveryStepSlot) {
+    OpenBath(cat);
+    Click(*bath->CloseBtn);
+    Frames(1);
+    OpenBath(cat);
+    for (const eng::Event<>* slot : {&game->AcSetupBrushTheTrash, &game->AcSetupTakeAShower, &game->AcSetupDry,
+                                     &game->AcCompleteUI})
+        EXPECT_EQ(slot->Count(), 1);
+    EXPECT_EQ(ui->ActionSuggest.Count(), 1);
+    EXPECT_EQ(ui->OnGlowCharacter.Count(), 1);
+    // The second bath runs as the first would have.
+    UseOnPet(brush());
 }
 
 TEST_F(BathTest, TheDebugTimeScaleButtonsStopAtZero) {

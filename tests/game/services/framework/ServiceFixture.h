@@ -54,7 +54,7 @@ protected:
         GameUITest::SetUp();
         game::AnalyticsBackend::SetShared(analytics);
         eng::AppServices::urlOpener().SetHeadlessSink([this](const std::string& url) { opened.push_back(url); });
-        eng::AppServices::settings().Set("review.answer", "ok");
+        eng::AppServices::settings().MergeFile(eng::Settings::ContentFile(), eng::Settings::Presence::Required);
 
         screens = canvas->gameObject().AddComponent<game::CanvasManager>();
         eng::GameObject* services = eng::GameObject::Create("Services");
@@ -66,8 +66,11 @@ protected:
         game->Cam = camera;
 
         eng::GameObject* hint = &Box("SuggestObject", {540, 960}, {1080, 1920})->gameObject();
-        hint->GetComponent<eng::Image>()->raycastTarget = false;
+        eng::Image* layer = hint->GetComponent<eng::Image>();
+        layer->raycastTarget = false;
+        layer->color = {1, 1, 1, 0};  // only the hand shows
         eng::Image* hand = Box("Hand", {0, 0}, {140, 176}, &hint->transform());
+        hand->sprite.Set("ui/hand");
         hand->raycastTarget = false;
         suggest = hint->AddComponent<game::SuggestObject>();
         suggest->hand = &hand->gameObject();
@@ -107,8 +110,9 @@ protected:
 
     // A finger on a node, where a player would touch it, moved in a straight
     // line one step a frame; Release lifts it where it is.
-    void Press(const eng::GameObject& node) {
-        finger_ = PointOf(node);
+    void Press(const eng::GameObject& node) { PressAt(PointOf(node)); }
+    void PressAt(eng::Vec2 canvasPoint) {
+        finger_ = canvasPoint;
         eng::Input::InjectTouch(0, eng::TouchPhase::Began, finger_);
         Frames(1);
     }
@@ -140,8 +144,9 @@ protected:
         Release();
     }
     // Down, then up two frames later, as a script's tap.
-    void Click(const eng::GameObject& node) {
-        Press(node);
+    void Click(const eng::GameObject& node) { TapAt(PointOf(node)); }
+    void TapAt(eng::Vec2 canvasPoint) {
+        PressAt(canvasPoint);
         Frames(1);
         Release();
     }

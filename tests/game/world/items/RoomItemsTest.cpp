@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/economy/CurrencyBar.h"
+#include "game/economy/FakeAds.h"
 #include "game/services/GameUIFixture.h"
 #include "game/ui/PoolController.h"
 #include "game/world/CharacterManager.h"
@@ -69,6 +70,7 @@ struct PickupCase {
 
 TEST_F(RoomItemsTest, APickupCreditsExactlyOneUnitWhenItsIconLandsAndFreesAPlaceInTheRoom) {
     AddAudio();
+    auto* ads = GameObject::Create("Ads")->AddComponent<econ_test::FakeAds>();
     auto* roster = GameObject::Create("CharacterManager")->AddComponent<game::CharacterManager>();
     const PickupCase cases[] = {{"litter", true, 1, 0}, {"heart", false, 0, 1}};
     for (const PickupCase& c : cases) {
@@ -78,6 +80,7 @@ TEST_F(RoomItemsTest, APickupCreditsExactlyOneUnitWhenItsIconLandsAndFreesAPlace
         roster->countTrash = 30;  // the room is full
         item->Pickup();
         EXPECT_EQ(roster->countTrash, 29) << c.name;
+        EXPECT_EQ(ads->interstitials, c.isCoin ? 1 : 2) << c.name << " asks for an advert (capping decides)";
         EXPECT_EQ(Sounding(TrashItem::kPickupSound), 1) << c.name;
         EXPECT_FALSE(item->gameObject().activeSelf()) << c.name << " goes back to the pool";
         EXPECT_EQ(pool->GetTrashItem(), &item->gameObject()) << c.name << " is handed out again";
