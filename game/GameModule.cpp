@@ -65,7 +65,15 @@
 #include "game/world/TouchPoint.h"
 #include "game/world/TrashItem.h"
 #include "game/world/WorldCommands.h"
+#include "game/world/Decor.h"
+#include "game/world/Furniture.h"
+#include "game/world/FurnitureCommands.h"
+#include "game/world/FurnitureManager.h"
+#include "game/world/GiftBox.h"
+#include "game/world/RockingHorse.h"
+#include "game/world/Seat.h"
 #include "game/world/Timer.h"
+#include "game/world/Trampoline.h"
 
 namespace game {
 void RegisterGameModule() {
@@ -137,6 +145,14 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<VictoryTop>();
     eng::ComponentRegistry::Register<RatePopup>();
     eng::ComponentRegistry::Register<Rate>();
+    eng::ComponentRegistry::Register<FurnitureManager>();
+    eng::ComponentRegistry::Register<Furniture>();
+    eng::ComponentRegistry::Register<Decor>();
+    eng::ComponentRegistry::Register<Seat>();
+    eng::ComponentRegistry::Register<RockingHorse>();
+    eng::ComponentRegistry::Register<Trampoline>();
     eng::ComponentRegistry::Register<Timer>();
+    eng::ComponentRegistry::Register<GiftBox>();
+    FurnitureCommands::Register();
 }
 }  // namespace game

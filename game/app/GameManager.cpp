@@ -1,5 +1,6 @@
 #include "game/app/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/AppServices.h"
@@ -17,6 +18,9 @@
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/Furniture.h"
+#include "game/world/FurnitureManager.h"
+#include "game/world/GiftBox.h"
 
 namespace game {
 
@@ -44,6 +48,7 @@ void GameManager::Reflect(eng::Reflector& r) {
             {"AcSetupTowelFood", &AcSetupTowelFood},         {"AcCompleteUI", &AcCompleteUI}};
         for (auto& [name, slot] : slots) r.State(name, slot->Count());
     }
+    r.State("curGiftBox", curGiftBox ? &curGiftBox->gameObject() : nullptr);
     r.State("isOpenedInternetPopup", isOpenedInternetPopup);
 }
 
@@ -90,6 +95,7 @@ eng::Routine GameManager::WaitLoadData() {
     }
     progress->LoadData();
     co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
+    if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->LoadFurniture();
     if (CharacterManager* roster = CharacterManager::Ins()) {
         roster->LoadCharacter(CreateCharacterPos);
         StartCoroutine(roster->CallCreateTrash());
@@ -110,8 +116,8 @@ void GameManager::FlyCameraTo(float x, std::function<void()> onArrive) {
     });
 }
 
-void GameManager::CreateBox(eng::Vec3 pos, [[maybe_unused]] std::function<void()> acFinish,
-                            const eng::AssetRef& boxTemplate, const std::string& UIcall) {
+void GameManager::CreateBox(eng::Vec3 pos, std::function<void()> acFinish, const eng::AssetRef& boxTemplate,
+                            const std::string& UIcall) {
     if (!Map) {
         eng::Log::Error("GameManager has no Map to place a gift box in");
         return;
@@ -119,17 +125,29 @@ void GameManager::CreateBox(eng::Vec3 pos, [[maybe_unused]] std::function<void()
     eng::GameObject* box = eng::Assets::Instantiate(boxTemplate, &Map->transform());
     if (!box) return;  // the loader logged why
     box->transform().SetPosition(pos);
+    GiftBox* gift = box->GetComponent<GiftBox>();
+    if (!gift) {
+        eng::Log::Error("GameManager: the box template " + boxTemplate.name + " has no GiftBox; nothing is delivered");
+        eng::GameObject::Destroy(box);
+        return;
+    }
+    curGiftBox = gift;
+    gift->Setup(std::move(acFinish));
     if (CanvasManager* canvas = CanvasManager::Ins()) {
         canvas->CloseUI(StaticClass::GamePlayUI);
         canvas->CloseUI(UIcall);
     }
     if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
-    FlyCameraTo(pos.x, {});
+    eng::Handle boxHandle = box->handle();
+    FlyCameraTo(pos.x, [gift, boxHandle] {
+        if (eng::IsAlive(boxHandle)) gift->AutoOpent();
+    });
 }
 
 void GameManager::IntroFurniture(const FurnitureClass& furClass, std::function<void()> finish) {
     if (TransitionGUI* shield = TransitionGUI::Ins()) shield->HideScreen();
-    FlyCameraTo(furClass.position.x, [finish = std::move(finish)] {
+    FlyCameraTo(furClass.position.x, [id = furClass.id, finish = std::move(finish)] {
+        if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->CreateFurniture(id);
         if (TransitionGUI* shield = TransitionGUI::Ins()) shield->UnHideScreen();
         if (finish) finish();
     });
@@ -142,6 +160,13 @@ void GameManager::BuyFurniture(const FurnitureClass& furClass, const std::string
     canvas->CloseUI(UIcall);
 }
 
+void GameManager::MapExpansion() {
+    std::vector<float> xs;
+    if (FurnitureManager* furniture = FurnitureManager::Ins())
+        for (const Furniture* piece : furniture->ListFurniture) xs.push_back(piece->transform().position().x);
+    MapExpansion(xs);
+}
+
 void GameManager::MapExpansion(std::span<const float> furnitureX) {
     float camX = Cam ? Cam->transform().position().x : 0.0f;
     float left = camX, right = camX;
@@ -151,7 +176,19 @@ void GameManager::MapExpansion(std::span<const float> furnitureX) {
     }
     if (LimitLeft) LimitLeft->transform().SetPosition({left - kLimitMargin, 0, -10});
     if (LimitRight) LimitRight->transform().SetPosition({right + kLimitMargin, 0, -10});
-    ScanAStar();
+    if (!WidenGridToMarkers()) ScanAStar();
+}
+
+bool GameManager::WidenGridToMarkers() {
+    if (!pathfinder || !LimitLeft || !LimitRight) return false;
+    // A pet can be carried anywhere between the markers, so the grid must reach them; it never shrinks.
+    const float half = pathfinder->width * pathfinder->nodeSize / 2;
+    const float left = std::min(pathfinder->centre.x - half, LimitLeft->transform().position().x);
+    const float right = std::max(pathfinder->centre.x + half, LimitRight->transform().position().x);
+    const int width = static_cast<int>(std::ceil((right - left) / pathfinder->nodeSize - 1e-4f));
+    if (width <= pathfinder->width) return false;
+    pathfinder->SetShape({(left + right) / 2, pathfinder->centre.y}, width, pathfinder->height);  // scans
+    return true;
 }
 
 void GameManager::ScanAStar() {

@@ -23,6 +23,7 @@ class GridPathfinder;
 namespace game {
 
 struct FurnitureClass;
+class GiftBox;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -55,15 +56,16 @@ public:
         AcSetupPaintJars, AcSetupTypeMedicine, AcSetupBandage, AcSetupBrushTeeth, AcSetupTowelTeeth,
         AcSetupTowelFood, AcCompleteUI;
 
+    GiftBox* curGiftBox = nullptr;  // the box most recently placed by CreateBox
     bool isOpenedInternetPopup = false;
 
     // Loads the catalogues, then the player's progress, then marks the room
     // populated. Run by the loading screen.
     eng::Routine WaitLoadData();
-    // Places a copy of boxTemplate in the room at pos, closes the overlay and
-    // the screen that asked, raises the input shield and flies the camera to
-    // the box. (The box's GiftBox takes acFinish and opens on arrival; both
-    // come with the gift boxes.)
+    // Places a copy of boxTemplate in the room at pos (its GiftBox pops up
+    // and takes acFinish), closes the overlay and the screen that asked,
+    // raises the input shield and flies the camera to the box, which opens
+    // on arrival.
     void CreateBox(eng::Vec3 pos, std::function<void()> acFinish, const eng::AssetRef& boxTemplate,
                    const std::string& UIcall);
     // Raises the shield and flies the camera to a bought piece's place; on
@@ -72,9 +74,12 @@ public:
     // Opens the purchase dialog with [furClass] (a copy of the row) and
     // closes the screen that asked.
     void BuyFurniture(const FurnitureClass& furClass, const std::string& UIcall);
+    // The edge markers enclose the camera and every placed piece
+    // (FurnitureManager's list); then the walkable grid reaches them and is rescanned.
+    void MapExpansion();
     // Places the edge markers kLimitMargin beyond the camera's x and every
-    // given x (the furniture's positions, in list order), then rescans the
-    // walkable grid.
+    // given x (the furniture's positions, in list order), then the walkable
+    // grid reaches them and is rescanned.
     void MapExpansion(std::span<const float> furnitureX);
     void ScanAStar();
 
@@ -84,6 +89,8 @@ protected:
 
 private:
     void WatchInternet();
+    // Grows the walkable grid out to the edge markers; true when it did (and rescanned).
+    bool WidenGridToMarkers();
     // Along x only, at kCameraSpeed with the default ease; onArrive once there.
     void FlyCameraTo(float x, std::function<void()> onArrive);
     bool wasOnline_ = true;

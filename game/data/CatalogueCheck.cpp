@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "game/data/FurnitureTemplateCheck.h"
 #include "game/data/StaticDataManager.h"
 
 namespace game {
@@ -108,11 +109,18 @@ void CheckPets(const StaticDataManager& data, const std::vector<std::string>& pe
 }
 
 void CheckFurniture(const StaticDataManager& data, Checker& c) {
+    std::vector<std::string> wishes;
+    for (const ServiceClass& s : data.serviceData.FurnitureList) wishes.push_back(s.id);
     const auto& pieces = data.furnitureData.listFurniture;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const FurnitureClass& f = pieces[i];
         std::string row = Row("listFurniture", i, f.id);
-        if (f.objectTemplate.empty()) c.Problem("FurnitureData", row, "objectTemplate is empty");
+        if (f.objectTemplate.empty()) {
+            c.Problem("FurnitureData", row, "objectTemplate is empty");
+        } else {
+            for (const std::string& problem : FurnitureTemplateCheck::Problems(f, Contains(wishes, f.id)))
+                c.Problem("FurnitureData", row, problem);
+        }
         if (f.objectUI.empty()) c.Problem("FurnitureData", row, "objectUI is empty");
         if (f.price < 0) c.Problem("FurnitureData", row, "price is negative");
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Consistency of the loaded catalogues, checked once all eight assets are in:
 // what a bad row would otherwise break later (a shared preference key, a pet
-// whose look names no skin, a list the game indexes past its end). Only what
-// needs no skeleton or prefab; the world checks those when it builds them.
+// whose look names no skin, a list the game indexes past its end). Nothing is
+// built: furniture templates are read as JSON only.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/app/GameManager.h"
+#include "game/world/GiftBox.h"
 
 namespace game {
 
@@ -25,6 +27,13 @@ void TransitionGUI::Start() {
     // The overlay is active in the scene so that it registers; it hides on
     // its first frame unless someone already raised it.
     if (!raised_) gameObject().SetActive(false);
+    // A tap on the shield squashes the gift box waiting for the camera.
+    if (BackGroundBtn)
+        BackGroundBtn->onClick.Add(
+            [] {
+                if (GameManager* game = GameManager::Ins(); game && game->curGiftBox) game->curGiftBox->OpentBox();
+            },
+            handle());
 }
 
 void TransitionGUI::ShowTransition(std::function<void()> stepFinish, std::function<void()> finish) {

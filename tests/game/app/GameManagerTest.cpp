@@ -182,7 +182,7 @@ TEST_F(GameManagerTest, IntroFurnitureFliesAtSixUnitsASecondBehindTheShield) {
 
 TEST_F(GameManagerTest, CreateBoxPlacesTheBoxAndClosesTheAskingScreens) {
     std::filesystem::create_directories(content / "prefabs/test");
-    std::ofstream(content / "prefabs/test/Box.json") << R"({"name": "PetBox"})";
+    std::ofstream(content / "prefabs/test/Box.json") << R"({"name": "PetBox", "components": [{"type": "GiftBox"}]})";
     WriteScreen(StaticClass::ClubPopup, "Popup");
     WriteScreen(StaticClass::GamePlayUI, "Menu");
     Open(StaticClass::GamePlayUI);

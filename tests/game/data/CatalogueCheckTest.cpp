@@ -57,6 +57,9 @@ TEST_F(CatalogueCheckTest, EachBrokenRuleIsReportedWithItsRow) {
         {"furniture without a template",
          [](auto& d) { d.furnitureData.listFurniture[5].objectTemplate = {}; },
          "data/FurnitureData.json: listFurniture[5] (fur_lamp): objectTemplate is empty"},
+        {"decoration offered to pets", [](auto& d) { d.furnitureData.listFurniture[4].isPub = true; },
+         "data/FurnitureData.json: listFurniture[4] (fur_plant): objectTemplate \"prefab:furniture/Plant\" is a "
+         "Decor, which pets cannot play on, but isPub is true"},
         {"wish for a piece that does not exist",
          [](auto& d) { d.serviceData.FurnitureList[0].id = "fur_throne"; },
          "data/ServiceData.json: FurnitureList[0] (fur_throne): id names no piece of "
