@@ -15,6 +15,7 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/AnimPopup.h"
+#include "game/economy/BuyUI.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
 #include "game/economy/EffectCurrencyUI.h"
@@ -23,8 +24,10 @@
 #include "game/economy/HomeUI.h"
 #include "game/economy/ClubPopup.h"
 #include "game/economy/ItemPetClub.h"
+#include "game/economy/ItemShopFurniture.h"
 #include "game/economy/MoreCurrencyPopup.h"
 #include "game/economy/PopIn.h"
+#include "game/economy/ShopUI.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
 #include "game/platform/AdvertView.h"
@@ -129,10 +132,13 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();
     eng::ComponentRegistry::Register<AnimPopup>();
+    eng::ComponentRegistry::Register<BuyUI>();
     eng::ComponentRegistry::Register<ClubPopup>();
     eng::ComponentRegistry::Register<ItemPetClub>();
+    eng::ComponentRegistry::Register<ItemShopFurniture>();
     eng::ComponentRegistry::Register<MoreCurrencyPopup>();
     eng::ComponentRegistry::Register<PopIn>();
+    eng::ComponentRegistry::Register<ShopUI>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
     eng::ComponentRegistry::Register<CharacterUI>();

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/TutorialLessons.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
@@ -27,6 +28,8 @@ void HackScreen::Reflect(eng::Reflector& r) {
     r.Field("OpentUIServiceBtn", OpentUIServiceBtn);
     r.Field("OpentMemoryGame", OpentMemoryGame);
     r.Field("OpentDriveGame", OpentDriveGame);
+    r.Field("TutorialSleepBtn", TutorialSleepBtn);
+    r.Field("TutorialBrushTeethBtn", TutorialBrushTeethBtn);
     r.Field("CloseBtn", CloseBtn);
     r.Field("UIGamePlayState", UIGamePlayState);
     r.Field("PopcornState", PopcornState);
@@ -55,6 +58,12 @@ void HackScreen::Start() {
     Bind(OpentUIServiceBtn, [this] { OpentUIService(); });
     Bind(OpentMemoryGame, [this] { OpenMiniGame(StaticClass::GameMemoryUI); });
     Bind(OpentDriveGame, [this] { OpenMiniGame(StaticClass::GameDriveUI); });
+    // The sleep lesson points into the room, so the panel steps aside for it.
+    Bind(TutorialSleepBtn, [this] {
+        if (TutorialLessons::StartSleep())
+            if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+    });
+    Bind(TutorialBrushTeethBtn, [] { TutorialLessons::StartBrushTeeth(); });
     Bind(CloseBtn, [this] {
         if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The debug panel, for testing and for recording clean footage: adds coins
-// and hearts, switches the debug flags of HackManager, and opens a care
-// service or a mini game directly. It stays open when it opens one of them.
+// and hearts, switches the debug flags of HackManager, opens a care service
+// or a mini game directly (it stays open then), and starts the guided lessons.
 #include <functional>
 
 #include "engine/tween/TweenHandle.h"
@@ -36,6 +36,8 @@ public:
     eng::Button* OpentUIServiceBtn = nullptr;
     eng::Button* OpentMemoryGame = nullptr;
     eng::Button* OpentDriveGame = nullptr;
+    eng::Button* TutorialSleepBtn = nullptr;
+    eng::Button* TutorialBrushTeethBtn = nullptr;
     eng::Button* CloseBtn = nullptr;
     // What each flag is now, beside its pair of buttons.
     eng::Text* UIGamePlayState = nullptr;

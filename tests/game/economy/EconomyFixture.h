@@ -3,6 +3,7 @@
 // canvas: the baked atlas, the game's components, the screen manager on the
 // canvas, the progress store in a fresh folder, the catalogues, the
 // cross-screen slots, a fake advertising network and captured analytics.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/app/GameManager.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
+#include "game/economy/BuyUI.h"
 #include "game/economy/FakeAds.h"
 #include "game/platform/AnalyticsBackend.h"
 #include "game/platform/HandleFireBase.h"
@@ -26,6 +28,7 @@
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/FurnitureManager.h"
 
 namespace econ_test {
 
@@ -120,6 +123,22 @@ protected:
 
     game::GameManager* game = nullptr;
     game::CharacterManager* pets = nullptr;
+};
+
+// The room with its furniture.
+class FurnitureRoomTest : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        furniture = eng::GameObject::Create("FurnitureManager")->AddComponent<game::FurnitureManager>();
+    }
+    // Runs the purchase dialog of row to its end: the box, the show, the flight.
+    void FinishDialog(const game::FurnitureClass& row) {
+        const float flight = std::abs(row.position.x - camera->transform().position().x) / game::GameManager::kCameraSpeed;
+        Seconds(1 + game::BuyUI::kShowSeconds + flight + 0.3);
+    }
+
+    game::FurnitureManager* furniture = nullptr;
 };
 
 }  // namespace econ_test

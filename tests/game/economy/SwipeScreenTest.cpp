@@ -28,12 +28,14 @@ TEST_F(SwipeScreenTest, ATouchAfterOneSecondIsIgnoredAndOneAfterTwoClosesAndReco
     Tap({540, 960});
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Flag(), 0);
+    EXPECT_FALSE(screens->IsScreenActive(game::StaticClass::GamePlayUI));
 
     Seconds(1);
     EXPECT_TRUE(swipe->enableClose);
     Tap({540, 960});
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Flag(), 1);
+    EXPECT_TRUE(screens->IsScreenActive(game::StaticClass::GamePlayUI)) << "the overlay comes back at once";
 }
 
 TEST_F(SwipeScreenTest, ShowingThePanelAgainGuardsItForTwoSecondsAgain) {
