@@ -15,6 +15,7 @@
 #include "game/ui/StaticClass.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/Furniture.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 
@@ -221,6 +222,32 @@ void Character::KillStep() {
 void Character::StartTimer(float seconds, int loops, std::function<void()> done) {
     CharacterTween = eng::Tweens::Move(transform(), transform().position(), seconds).SetLoops(loops);
     if (done) CharacterTween.OnComplete(std::move(done));
+}
+
+void Character::GoToPlayingFurniture(Furniture* fur) {
+    if (!fur || !characterControl) return;
+    characterControl->ChangeState(CharacterState::Playing);
+    if (anim) anim->timeScale = 2;
+    if (HandleFireBase* analytics = HandleFireBase::Instance())
+        analytics->LogEventWithString("call_pet_play_" + fur->gameObject().name());
+    if (fur->PosInOut.empty()) {
+        eng::Log::Error("Furniture " + fur->gameObject().name() + " has no entry point; the pet stays where it is");
+        characterControl->state = CharacterState::Free;
+        CallActionAI();
+        return;
+    }
+    eng::GameObject* entry = fur->PosInOut[eng::Random::Range(0, static_cast<int>(fur->PosInOut.size()))];
+    eng::Handle piece = fur->handle();
+    MoveToPos(entry, [this, fur, piece] {
+        if (anim) anim->timeScale = 1;
+        if (eng::IsAlive(piece) && fur->state == FurnitureState::Free) {
+            fur->Used(&gameObject());
+            return;
+        }
+        // Another pet got there first.
+        CallActionAI();
+        if (characterControl) characterControl->state = CharacterState::Free;
+    });
 }
 
 void Character::RollDoubleSpeed() {

@@ -25,6 +25,7 @@ class TrackEntry;
 namespace game {
 
 class CharacterControl;
+class Furniture;
 class SpeakingBox;
 struct ServiceClass;
 
@@ -67,6 +68,9 @@ public:
     void IdleService(float time);
     void IdlePlayingService();
     void EndIdlePlayingService();
+    // Walks (busy) to one of the piece's entry points and plays on it if it
+    // is still free on arrival; else the loop goes on.
+    void GoToPlayingFurniture(Furniture* fur);
 
     // Stops the current step: kills CharacterTween and drops a path still
     // being looked for, so a late answer cannot walk a pet that is held,

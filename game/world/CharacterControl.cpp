@@ -14,6 +14,8 @@
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/Furniture.h"
+#include "game/world/FurnitureManager.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
@@ -79,6 +81,12 @@ bool CharacterControl::CheckSpeakBoxContent() {
         case ServiceType::emoji:
             return true;
         case ServiceType::furniture:
+            if (FurnitureManager* furniture = FurnitureManager::Ins())
+                for (Furniture* piece : furniture->ListFurniture)
+                    if (piece->Id == box->serviceClass.id) {
+                        CharacterAI->GoToPlayingFurniture(piece);
+                        return false;
+                    }
             // No piece in the room carries the wished id.
             eng::Log::Error("Error in Data SpeakBox");
             return true;
@@ -94,6 +102,7 @@ void CharacterControl::Began(TouchPoint* touchPoint) {
     if (rigid) rigid->SetBodyType(eng::BodyType::Kinematic);
     ChangeState(CharacterState::Selected);
     if (CharacterAI) CharacterAI->PlayAnimation(0, StaticClass::hold, true);
+    if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->SuggestAllFurniture();
 }
 
 void CharacterControl::FixedUpdate() {
@@ -168,10 +177,16 @@ void CharacterControl::Ended(bool isFree) {
         }
         ChangeState(CharacterState::Playing);
     }
+    HideFurnitureGlows();
+}
+
+void CharacterControl::HideFurnitureGlows() {
+    if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->UnSuggestAllFurniture();
 }
 
 void CharacterControl::ReleaseAsSetDown() {
     if (state != CharacterState::Selected) return;
+    HideFurnitureGlows();
     if (circleColl2D) circleColl2D->SetEnabled(true);
     SetDown();
     SetParentIfNot(RoomRoot());

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "game/platform/HandleFireBase.h"
 #include "game/world/CharacterControl.h"
+#include "game/world/Furniture.h"
 #include "game/world/TouchControl.h"
 #include "game/world/TrashItem.h"
 
@@ -12,6 +14,7 @@ void TouchPoint::Reflect(eng::Reflector& r) {
     r.State("touchId", touchId);
     r.State("CharacterControlObject",
             CharacterControlObject ? &CharacterControlObject->gameObject() : nullptr);
+    r.State("furnitureObject", furnitureObject ? &furnitureObject->gameObject() : nullptr);
     r.Field("objectMask", objectMask);
     r.Field("objectMaskUI", objectMaskUI);
 }
@@ -38,12 +41,62 @@ void TouchPoint::Began() {
             item->Pickup();
             return;
         }
+        if (Furniture* piece = hit.object->GetComponent<Furniture>(); piece && piece->state == FurnitureState::Free) {
+            furnitureObject = piece;
+            piece->Selected();
+        }
         if (touch) touch->isPanningEnable = true;
     }
 }
 
+void TouchPoint::Moved() {
+    if (!CharacterControlObject) return;
+    eng::Vec3 at = transform().position();
+    std::vector<eng::PhysicsHit> hits =
+        eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
+    if (hits.empty()) {
+        ReleaseFurniture();
+        return;
+    }
+    for (const eng::PhysicsHit& hit : hits) {
+        Furniture* piece = hit.object->GetComponent<Furniture>();
+        if (!piece) {
+            ReleaseFurniture();
+            continue;
+        }
+        if (piece->state == FurnitureState::Free && !furnitureObject) {
+            furnitureObject = piece;
+            piece->Selected();
+        }
+    }
+}
+
+void TouchPoint::ReleaseFurniture() {
+    if (!furnitureObject) return;
+    if (furnitureObject->state == FurnitureState::Selected) furnitureObject->UnSelected();
+    furnitureObject = nullptr;
+}
+
 void TouchPoint::Ended() {
     TouchControl* touch = TouchControl::Ins();
+    if (CharacterControlObject && furnitureObject && furnitureObject->state == FurnitureState::Selected) {
+        Furniture* piece = furnitureObject;
+        CharacterControl* pet = CharacterControlObject;
+        furnitureObject = nullptr;
+        CharacterControlObject = nullptr;
+        if (HandleFireBase* analytics = HandleFireBase::Instance())
+            analytics->LogEventWithString("call_pet_play_" + piece->gameObject().name());
+        piece->Used(&pet->gameObject());
+        pet->Ended(false);
+        return;
+    }
+    if (furnitureObject) {
+        bool highlighted = furnitureObject->state == FurnitureState::Selected;
+        ReleaseFurniture();
+        if (highlighted && touch) touch->isPanningEnable = false;
+        // A piece taken by another pet meanwhile must not keep the held pet in the air.
+        if (!CharacterControlObject) return;
+    }
     if (!CharacterControlObject) {
         if (touch && touch->touchPanning == touchId) touch->isPanningEnable = false;
         return;
@@ -54,6 +107,7 @@ void TouchPoint::Ended() {
 }
 
 void TouchPoint::Abandon() {
+    ReleaseFurniture();
     if (!CharacterControlObject) return;
     CharacterControl* pet = CharacterControlObject;
     CharacterControlObject = nullptr;
