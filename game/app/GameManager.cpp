@@ -170,6 +170,13 @@ void GameManager::MapExpansion() {
 void GameManager::MapExpansion(std::span<const float> furnitureX) {
     float camX = Cam ? Cam->transform().position().x : 0.0f;
     float left = camX, right = camX;
+    // A bought piece is set up with the camera beside it, which may be far
+    // from the pets: their arrival point always stays in the room.
+    if (CreateCharacterPos) {
+        const float home = CreateCharacterPos->transform().position().x;
+        left = std::min(left, home);
+        right = std::max(right, home);
+    }
     for (float x : furnitureX) {
         if (left >= x) left = x;
         if (right <= x) right = x;
