@@ -234,7 +234,8 @@ void Character::WalkToFurniture(Furniture* fur) {
     eng::Handle furHandle = fur->handle();
     MoveToPos(entry, [this, fur, furHandle, backToLoop] {
         if (anim) anim->timeScale = 1;
-        if (eng::IsAlive(furHandle) && fur->state == FurnitureState::Free)
+        // Decoration has no play and would hold the pet for good.
+        if (eng::IsAlive(furHandle) && fur->IsPlayable() && fur->state == FurnitureState::Free)
             fur->Used(&gameObject());
         else
             backToLoop();

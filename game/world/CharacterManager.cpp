@@ -165,8 +165,11 @@ void CharacterManager::CallMissionCharacter() {
         return pet->speakingBox && pet->speakingBox->serviceClass.serviceType == ServiceType::service;
     });
     FurnitureManager* furniture = FurnitureManager::Ins();
-    if (free.empty() || !furniture || furniture->ListFurniture.empty()) return;
-    const std::vector<Furniture*>& pieces = furniture->ListFurniture;
+    if (free.empty() || !furniture) return;
+    // Decoration has no play: a pet sent there would only turn back.
+    std::vector<Furniture*> pieces = furniture->ListFurniture;
+    std::erase_if(pieces, [](const Furniture* piece) { return !piece->IsPlayable(); });
+    if (pieces.empty()) return;
     Furniture* piece = pieces[size_t(eng::Random::Range(0, static_cast<int>(pieces.size())))];
     Character* pet = free[size_t(eng::Random::Range(0, static_cast<int>(free.size())))];
     pet->WalkToFurniture(piece);

@@ -49,7 +49,7 @@ public:
     // room already holds its limit of items.
     void CreateTrash(eng::GameObject* pos, bool isCoinTrash);
     // Sends a free pet (not one waiting under a care request) to play on a
-    // random piece of the room.
+    // random piece of the room that has a play.
     void CallMissionCharacter();
 
     std::vector<Character*> GetListCharacterFree() const;

@@ -24,6 +24,7 @@ protected:
         data->furnitureData.listFurniture = {
             Piece("Cushion", "fur_cushion", "Cushion", {2.5f, -5.2f, 0}),
             Piece("Trampoline", "fur_trampoline", "Trampoline", {-3, -5.2f, 0}),
+            Piece("Plant", "fur_plant", "Plant", {0, -5.2f, 0}),
         };
         data->serviceData.FurnitureList = {room_test::Row("fur_cushion", game::ServiceType::furniture, 4),
                                            room_test::Row("fur_sofa", game::ServiceType::furniture, 4)};

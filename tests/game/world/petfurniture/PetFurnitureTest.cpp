@@ -166,4 +166,21 @@ TEST_F(PetFurnitureTest, TheMissionRoutineSendsAFreePetButNotOneWaitingForCare) 
     EXPECT_NE(waiting->transform().parent(), &seat->ObjectParent->transform());
 }
 
+TEST_F(PetFurnitureTest, TheMissionRoutineSendsNoPetToDecoration) {
+    data->staticGameData.timeAutoCallMission = 1;
+    Furniture* plant = Place("fur_plant");
+    ASSERT_NE(plant, nullptr);
+    ASSERT_FALSE(plant->IsPlayable());
+    Character* pet = AddPet({-2, -7});
+    roster->StartCoroutine(manager->AutoCallMissionCharacter());
+    const Vec3 before = pet->transform().position();
+    LogCapture log;
+    Seconds(3.5);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+    EXPECT_EQ(plant->state, FurnitureState::Free);
+    EXPECT_EQ(StateOf(pet), CharacterState::Free);
+    EXPECT_EQ(pet->transform().position(), before) << "an idling pet is not walked to the plant";
+    EXPECT_EQ(BodyAnimation(pet).rfind("idle", 0), 0u) << "its own loop goes on";
+}
+
 }  // namespace
