@@ -47,7 +47,7 @@ void TouchPoint::Began() {
             return;
         }
         Furniture* piece = hit.object->GetComponent<Furniture>();
-        if (piece && piece->state == FurnitureState::Free) Highlight(piece);
+        if (piece && piece->state == FurnitureState::Free && !furnitureObject) Highlight(piece);
         if (touch) touch->isPanningEnable = true;
     }
 }
@@ -74,9 +74,7 @@ void TouchPoint::Highlight(Furniture* piece) {
 }
 
 void TouchPoint::ReleaseFurniture() {
-    if (!furnitureObject) return;
-    if (furnitureObject->state != FurnitureState::Selected) return;
-    furnitureObject->UnSelected();
+    if (furnitureObject && furnitureObject->state == FurnitureState::Selected) furnitureObject->UnSelected();
     furnitureObject = nullptr;
 }
 
@@ -115,7 +113,6 @@ void TouchPoint::Ended() {
 
 void TouchPoint::Abandon() {
     ReleaseFurniture();
-    furnitureObject = nullptr;
     if (!CharacterControlObject) return;
     CharacterControl* pet = CharacterControlObject;
     CharacterControlObject = nullptr;

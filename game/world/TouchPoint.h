@@ -37,7 +37,8 @@ protected:
 
 private:
     void Highlight(Furniture* piece);
-    // Lets go of the highlighted piece; one no longer Selected was taken meanwhile.
+    // Lets go of the highlighted piece; one no longer Selected was taken meanwhile
+    // and is left as it is.
     void ReleaseFurniture();
 };
 

@@ -105,6 +105,26 @@ TEST_F(PetFurnitureTest, APieceTakenWhileAPetIsCarriedOverItStillReleasesThePet)
     EXPECT_EQ(other->transform().parent(), &seat->ObjectParent->transform());
 }
 
+TEST_F(PetFurnitureTest, AfterItsPieceIsTakenTheCarryingFingerCanPickAnother) {
+    Furniture* seat = Place("fur_cushion");
+    Furniture* trampoline = Place("fur_trampoline");
+    ASSERT_NE(seat, nullptr);
+    ASSERT_NE(trampoline, nullptr);
+    Character* pet = AddPet({0, -7});
+    Down(CanvasOfPet(pet));
+    Drag(CanvasOfPet(pet), CanvasOfPiece(seat), 8);
+    ASSERT_EQ(seat->state, FurnitureState::Selected);
+    Character* other = AddPet({seat->PosInOut[0]->transform().position()});
+    seat->Used(&other->gameObject());
+
+    Drag(CanvasOfPiece(seat), CanvasOfPiece(trampoline), 12);
+    EXPECT_EQ(trampoline->state, FurnitureState::Selected);
+    Up(CanvasOfPiece(trampoline));
+    EXPECT_EQ(trampoline->state, FurnitureState::Playing);
+    EXPECT_EQ(pet->transform().parent(), &trampoline->ObjectParent->transform());
+    EXPECT_EQ(seat->state, FurnitureState::Playing) << "the other pet keeps its seat";
+}
+
 TEST_F(PetFurnitureTest, AFurnitureWishSendsThePetToThatPiece) {
     Furniture* seat = Place("fur_cushion");
     ASSERT_NE(seat, nullptr);
