@@ -21,6 +21,7 @@
 #include "game/world/Furniture.h"
 #include "game/world/FurnitureManager.h"
 #include "game/world/GiftBox.h"
+#include "game/world/RoomTuning.h"
 
 namespace game {
 
@@ -104,6 +105,13 @@ eng::Routine GameManager::WaitLoadData() {
     isDataLoaded = true;
 }
 
+eng::Routine GameManager::AutoCallMissionCharacter() {
+    for (;;) {
+        co_await eng::WaitForSeconds(static_cast<float>(RoomTuning().timeAutoCallMission));
+        if (CharacterManager* roster = CharacterManager::Ins()) roster->CallMissionCharacter();
+    }
+}
+
 void GameManager::FlyCameraTo(float x, std::function<void()> onArrive) {
     if (!Cam) {
         eng::Log::Error("GameManager has no camera to move");
@@ -170,6 +178,13 @@ void GameManager::MapExpansion() {
 void GameManager::MapExpansion(std::span<const float> furnitureX) {
     float camX = Cam ? Cam->transform().position().x : 0.0f;
     float left = camX, right = camX;
+    // A bought piece is set up with the camera beside it, which may be far
+    // from the pets: their arrival point always stays in the room.
+    if (CreateCharacterPos) {
+        const float home = CreateCharacterPos->transform().position().x;
+        left = std::min(left, home);
+        right = std::max(right, home);
+    }
     for (float x : furnitureX) {
         if (left >= x) left = x;
         if (right <= x) right = x;

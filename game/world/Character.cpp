@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/pathfinding/Seeker.h"
@@ -210,6 +211,37 @@ void Character::EndIdlePlayingService() {
     PlayAnimation(kBodyTrack, StaticClass::idle1, false);
 }
 
+void Character::GoToPlayingFurniture(Furniture* fur) {
+    if (!fur) return;
+    if (characterControl) characterControl->ChangeState(CharacterState::Playing);
+    if (anim) anim->timeScale = 2;
+    if (HandleFireBase* analytics = HandleFireBase::Instance())
+        analytics->LogEventWithString("call_pet_play_" + fur->gameObject().name());
+    WalkToFurniture(fur);
+}
+
+void Character::WalkToFurniture(Furniture* fur) {
+    auto backToLoop = [this] {
+        if (characterControl) characterControl->state = CharacterState::Free;
+        CallActionAI();
+    };
+    if (!fur || fur->PosInOut.empty()) {
+        eng::Log::Error("A pet was sent to furniture without an entry point");
+        backToLoop();
+        return;
+    }
+    eng::GameObject* entry = fur->PosInOut[size_t(eng::Random::Range(0, static_cast<int>(fur->PosInOut.size())))];
+    eng::Handle furHandle = fur->handle();
+    MoveToPos(entry, [this, fur, furHandle, backToLoop] {
+        if (anim) anim->timeScale = 1;
+        // Decoration has no play and would hold the pet for good.
+        if (eng::IsAlive(furHandle) && fur->IsPlayable() && fur->state == FurnitureState::Free)
+            fur->Used(&gameObject());
+        else
+            backToLoop();
+    });
+}
+
 void Character::PlaySound(int index) {
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFXWithAudioSource(curAudioSource, index);
 }
@@ -222,32 +254,6 @@ void Character::KillStep() {
 void Character::StartTimer(float seconds, int loops, std::function<void()> done) {
     CharacterTween = eng::Tweens::Move(transform(), transform().position(), seconds).SetLoops(loops);
     if (done) CharacterTween.OnComplete(std::move(done));
-}
-
-void Character::GoToPlayingFurniture(Furniture* fur) {
-    if (!fur || !characterControl) return;
-    characterControl->ChangeState(CharacterState::Playing);
-    if (anim) anim->timeScale = 2;
-    if (HandleFireBase* analytics = HandleFireBase::Instance())
-        analytics->LogEventWithString("call_pet_play_" + fur->gameObject().name());
-    if (fur->PosInOut.empty()) {
-        eng::Log::Error("Furniture " + fur->gameObject().name() + " has no entry point; the pet stays where it is");
-        characterControl->state = CharacterState::Free;
-        CallActionAI();
-        return;
-    }
-    eng::GameObject* entry = fur->PosInOut[eng::Random::Range(0, static_cast<int>(fur->PosInOut.size()))];
-    eng::Handle piece = fur->handle();
-    MoveToPos(entry, [this, fur, piece] {
-        if (anim) anim->timeScale = 1;
-        if (eng::IsAlive(piece) && fur->state == FurnitureState::Free) {
-            fur->Used(&gameObject());
-            return;
-        }
-        // Another pet got there first.
-        CallActionAI();
-        if (characterControl) characterControl->state = CharacterState::Free;
-    });
 }
 
 void Character::RollDoubleSpeed() {

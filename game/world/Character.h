@@ -68,9 +68,13 @@ public:
     void IdleService(float time);
     void IdlePlayingService();
     void EndIdlePlayingService();
-    // Walks (busy) to one of the piece's entry points and plays on it if it
-    // is still free on arrival; else the loop goes on.
+    // The pet's furniture wish was accepted: busy, it hurries to one of the
+    // piece's entry points and plays there, or goes back to its loop when
+    // another pet took the piece meanwhile.
     void GoToPlayingFurniture(Furniture* fur);
+    // Walks to one of the piece's entry points; there the piece takes the
+    // pet if it is still free, else the pet goes back to its loop.
+    void WalkToFurniture(Furniture* fur);
 
     // Stops the current step: kills CharacterTween and drops a path still
     // being looked for, so a late answer cannot walk a pet that is held,

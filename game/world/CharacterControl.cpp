@@ -33,6 +33,24 @@ eng::Camera* RoomCamera() {
 eng::Vec2 ViewportPoint(eng::Camera& cam, eng::Vec3 world) {
     return eng::Screen::ScreenToCanvas(cam.WorldToScreen(world));
 }
+
+// Every piece glows while a pet is carried, as a hint where it may go.
+void SuggestFurniture(bool show) {
+    FurnitureManager* furniture = FurnitureManager::Ins();
+    if (!furniture) return;
+    if (show)
+        furniture->SuggestAllFurniture();
+    else
+        furniture->UnSuggestAllFurniture();
+}
+
+Furniture* FindFurniture(const std::string& id) {
+    FurnitureManager* furniture = FurnitureManager::Ins();
+    if (!furniture) return nullptr;
+    for (Furniture* piece : furniture->ListFurniture)
+        if (piece->Id == id) return piece;
+    return nullptr;
+}
 }  // namespace
 
 void CharacterControl::Reflect(eng::Reflector& r) {
@@ -81,13 +99,10 @@ bool CharacterControl::CheckSpeakBoxContent() {
         case ServiceType::emoji:
             return true;
         case ServiceType::furniture:
-            if (FurnitureManager* furniture = FurnitureManager::Ins())
-                for (Furniture* piece : furniture->ListFurniture)
-                    if (piece->Id == box->serviceClass.id) {
-                        CharacterAI->GoToPlayingFurniture(piece);
-                        return false;
-                    }
-            // No piece in the room carries the wished id.
+            if (Furniture* piece = FindFurniture(box->serviceClass.id)) {
+                CharacterAI->GoToPlayingFurniture(piece);
+                return false;
+            }
             eng::Log::Error("Error in Data SpeakBox");
             return true;
     }
@@ -102,7 +117,7 @@ void CharacterControl::Began(TouchPoint* touchPoint) {
     if (rigid) rigid->SetBodyType(eng::BodyType::Kinematic);
     ChangeState(CharacterState::Selected);
     if (CharacterAI) CharacterAI->PlayAnimation(0, StaticClass::hold, true);
-    if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->SuggestAllFurniture();
+    SuggestFurniture(true);
 }
 
 void CharacterControl::FixedUpdate() {
@@ -177,21 +192,17 @@ void CharacterControl::Ended(bool isFree) {
         }
         ChangeState(CharacterState::Playing);
     }
-    HideFurnitureGlows();
-}
-
-void CharacterControl::HideFurnitureGlows() {
-    if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->UnSuggestAllFurniture();
+    SuggestFurniture(false);
 }
 
 void CharacterControl::ReleaseAsSetDown() {
     if (state != CharacterState::Selected) return;
-    HideFurnitureGlows();
     if (circleColl2D) circleColl2D->SetEnabled(true);
     SetDown();
     SetParentIfNot(RoomRoot());
     touchSelect = nullptr;
     state = CharacterState::Free;
+    SuggestFurniture(false);
 }
 
 void CharacterControl::FallingObject() {

@@ -79,8 +79,6 @@ private:
     void Throw();
     void PanTowards(eng::Vec3 stop);
     void SetParentIfNot(eng::Transform* parent);
-    // No piece glows once no pet is carried.
-    static void HideFurnitureGlows();
     eng::Transform* RoomRoot() const;
 };
 

@@ -163,6 +163,16 @@ TEST_F(GameManagerTest, MapExpansionEnclosesTheCameraAndEveryPiece) {
     EXPECT_FALSE(graph.IsWalkable(graph.CellAt({20, -4})));
 }
 
+TEST_F(GameManagerTest, MapExpansionKeepsThePetsArrivalPointInTheRoom) {
+    // The first piece is set up with the camera flown to it, far from where the pets are.
+    game->CreateCharacterPos = GameObject::Create("CreateCharacterPos", &game->Map->transform());
+    game->CreateCharacterPos->transform().SetPosition({0, -7, 0});
+    camera->transform().SetPosition({-12, 0, -10});
+    game->MapExpansion(std::vector<float>{-12});
+    EXPECT_FLOAT_EQ(game->LimitLeft->transform().position().x, -19);
+    EXPECT_FLOAT_EQ(game->LimitRight->transform().position().x, 7);
+}
+
 TEST_F(GameManagerTest, IntroFurnitureFliesAtSixUnitsASecondBehindTheShield) {
     game::FurnitureClass piece;
     piece.id = "fur_sofa";
