@@ -93,6 +93,7 @@ void TouchControl::OnMoved(const eng::Touch& touch, eng::Camera& cam) {
     if (!location) return;
     location->touchPoint->transform().SetPosition(FingerWorld(touch, cam));
     if (isPanning && touchPanning == touch.fingerId) PanCamera(cam, FingerOnGround(touch, cam));
+    location->touchPoint->Moved();
 }
 
 void TouchControl::PanCamera(eng::Camera& cam, eng::Vec3 fingerOnGround) {

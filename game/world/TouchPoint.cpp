@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "game/platform/HandleFireBase.h"
 #include "game/world/CharacterControl.h"
+#include "game/world/Furniture.h"
 #include "game/world/TouchControl.h"
 #include "game/world/TrashItem.h"
 
@@ -12,6 +14,7 @@ void TouchPoint::Reflect(eng::Reflector& r) {
     r.State("touchId", touchId);
     r.State("CharacterControlObject",
             CharacterControlObject ? &CharacterControlObject->gameObject() : nullptr);
+    r.State("furnitureObject", furnitureObject ? &furnitureObject->gameObject() : nullptr);
     r.Field("objectMask", objectMask);
     r.Field("objectMaskUI", objectMaskUI);
 }
@@ -38,12 +41,66 @@ void TouchPoint::Began() {
             item->Pickup();
             return;
         }
+        Furniture* piece = hit.object->GetComponent<Furniture>();
+        if (piece && piece->state == FurnitureState::Free) {
+            furnitureObject = piece;
+            piece->Selected();
+        }
         if (touch) touch->isPanningEnable = true;
     }
 }
 
+void TouchPoint::Moved() {
+    if (!CharacterControlObject) return;
+    eng::Vec3 at = transform().position();
+    std::vector<eng::PhysicsHit> hits =
+        eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
+    if (hits.empty()) {
+        ReleaseFurniture();
+        return;
+    }
+    for (const eng::PhysicsHit& hit : hits) {
+        if (Furniture* piece = hit.object->GetComponent<Furniture>()) {
+            if (piece->state == FurnitureState::Free && !furnitureObject) {
+                furnitureObject = piece;
+                piece->Selected();
+            }
+            continue;
+        }
+        ReleaseFurniture();
+    }
+}
+
+void TouchPoint::ReleaseFurniture() {
+    if (!furnitureObject) return;
+    if (furnitureObject->state == FurnitureState::Selected) furnitureObject->UnSelected();
+    furnitureObject = nullptr;
+}
+
 void TouchPoint::Ended() {
     TouchControl* touch = TouchControl::Ins();
+    if (CharacterControlObject && furnitureObject && furnitureObject->state == FurnitureState::Selected) {
+        if (HandleFireBase* analytics = HandleFireBase::Instance())
+            analytics->LogEventWithString("call_pet_play_" + furnitureObject->gameObject().name());
+        Furniture* piece = furnitureObject;
+        CharacterControl* pet = CharacterControlObject;
+        furnitureObject = nullptr;
+        CharacterControlObject = nullptr;
+        piece->Used(&pet->gameObject());
+        pet->Ended(false);
+        return;
+    }
+    if (furnitureObject) {
+        Furniture* piece = furnitureObject;
+        furnitureObject = nullptr;
+        if (piece->state == FurnitureState::Selected) {
+            piece->UnSelected();
+            if (touch) touch->isPanningEnable = false;
+            return;
+        }
+        // A piece taken meanwhile by another pet: a held pet is still let go of.
+        if (!CharacterControlObject) return;
+    }
     if (!CharacterControlObject) {
         if (touch && touch->touchPanning == touchId) touch->isPanningEnable = false;
         return;
@@ -61,8 +118,12 @@ void TouchPoint::Abandon() {
 }
 
 void TouchPoint::OnDisable() {
-    // Torn down with the scene, it leaves the pet (going too) alone.
-    if (gameObject().isDestroying()) CharacterControlObject = nullptr;
+    // Torn down with the scene, it leaves the pet and the piece (going too) alone.
+    if (gameObject().isDestroying()) {
+        CharacterControlObject = nullptr;
+        furnitureObject = nullptr;
+    }
+    ReleaseFurniture();
     Abandon();
 }
 

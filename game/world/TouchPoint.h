@@ -2,13 +2,15 @@
 // One finger in the room: a pooled object that follows the finger in world
 // space and decides what the finger does with what lies under it (pick up a
 // pet, let a pet's request take the touch, collect a dropped item, or pan
-// the room).
+// the room), and hands a carried pet to the piece of furniture it is let go
+// over.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 
 namespace game {
 
 class CharacterControl;
+class Furniture;
 
 class TouchPoint : public eng::Behaviour {
 public:
@@ -18,10 +20,13 @@ public:
 
     int touchId = 0;
     CharacterControl* CharacterControlObject = nullptr;
+    Furniture* furnitureObject = nullptr;  // highlighted by this finger
     int objectMask = 1 << 8;  // the layer "InteractiveObject"
     int objectMaskUI = 0;
 
     void Began();
+    // While a pet is held: highlights the free piece under the finger.
+    void Moved();
     void Ended();
     // The finger left without a release the room could see (the device
     // cancelled it, or it lifted over the UI): a held pet is set down.
@@ -30,6 +35,9 @@ public:
 protected:
     // A touch point taken back while it still holds a pet lets go of it.
     void OnDisable() override;
+
+private:
+    void ReleaseFurniture();
 };
 
 }  // namespace game
