@@ -21,6 +21,7 @@
 #include "game/world/Furniture.h"
 #include "game/world/FurnitureManager.h"
 #include "game/world/GiftBox.h"
+#include "game/world/RoomTuning.h"
 
 namespace game {
 
@@ -102,6 +103,13 @@ eng::Routine GameManager::WaitLoadData() {
         StartCoroutine(roster->CallSpeakingCharacter());
     }
     isDataLoaded = true;
+}
+
+eng::Routine GameManager::AutoCallMissionCharacter() {
+    for (;;) {
+        co_await eng::WaitForSeconds(static_cast<float>(RoomTuning().timeAutoCallMission));
+        if (CharacterManager* roster = CharacterManager::Ins()) roster->CallMissionCharacter();
+    }
 }
 
 void GameManager::FlyCameraTo(float x, std::function<void()> onArrive) {

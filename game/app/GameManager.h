@@ -62,6 +62,9 @@ public:
     // Loads the catalogues, then the player's progress, then marks the room
     // populated. Run by the loading screen.
     eng::Routine WaitLoadData();
+    // Endless once started: every timeAutoCallMission seconds a free pet is
+    // sent to play on furniture. The start-up does not start it.
+    eng::Routine AutoCallMissionCharacter();
     // Places a copy of boxTemplate in the room at pos (its GiftBox pops up
     // and takes acFinish), closes the overlay and the screen that asked,
     // raises the input shield and flies the camera to the box, which opens

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/pathfinding/Seeker.h"
@@ -15,6 +16,7 @@
 #include "game/ui/StaticClass.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/Furniture.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 
@@ -207,6 +209,37 @@ void Character::EndIdlePlayingService() {
     KillStep();
     StartTimer(kBackFromServiceSeconds, 1, [this] { CallActionAI(); });
     PlayAnimation(kBodyTrack, StaticClass::idle1, false);
+}
+
+void Character::GoToPlayingFurniture(Furniture* fur) {
+    if (!fur) return;
+    if (characterControl) characterControl->ChangeState(CharacterState::Playing);
+    if (anim) anim->timeScale = 2;
+    if (HandleFireBase* analytics = HandleFireBase::Instance())
+        analytics->LogEventWithString("call_pet_play_" + fur->gameObject().name());
+    WalkToFurniture(fur);
+}
+
+void Character::WalkToFurniture(Furniture* fur) {
+    auto backToLoop = [this] {
+        if (characterControl) characterControl->state = CharacterState::Free;
+        CallActionAI();
+    };
+    if (!fur || fur->PosInOut.empty()) {
+        eng::Log::Error("A pet was sent to furniture without an entry point");
+        backToLoop();
+        return;
+    }
+    eng::GameObject* entry = fur->PosInOut[size_t(eng::Random::Range(0, static_cast<int>(fur->PosInOut.size())))];
+    eng::Handle furHandle = fur->handle();
+    MoveToPos(entry, [this, fur, furHandle, backToLoop] {
+        if (anim) anim->timeScale = 1;
+        // Decoration has no play and would hold the pet for good.
+        if (eng::IsAlive(furHandle) && fur->IsPlayable() && fur->state == FurnitureState::Free)
+            fur->Used(&gameObject());
+        else
+            backToLoop();
+    });
 }
 
 void Character::PlaySound(int index) {

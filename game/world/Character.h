@@ -25,6 +25,7 @@ class TrackEntry;
 namespace game {
 
 class CharacterControl;
+class Furniture;
 class SpeakingBox;
 struct ServiceClass;
 
@@ -67,6 +68,13 @@ public:
     void IdleService(float time);
     void IdlePlayingService();
     void EndIdlePlayingService();
+    // The pet's furniture wish was accepted: busy, it hurries to one of the
+    // piece's entry points and plays there, or goes back to its loop when
+    // another pet took the piece meanwhile.
+    void GoToPlayingFurniture(Furniture* fur);
+    // Walks to one of the piece's entry points; there the piece takes the
+    // pet if it is still free, else the pet goes back to its loop.
+    void WalkToFurniture(Furniture* fur);
 
     // Stops the current step: kills CharacterTween and drops a path still
     // being looked for, so a late answer cannot walk a pet that is held,

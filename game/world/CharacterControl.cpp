@@ -14,6 +14,8 @@
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/Furniture.h"
+#include "game/world/FurnitureManager.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
@@ -30,6 +32,24 @@ eng::Camera* RoomCamera() {
 // Where a world point is in the 9:16 viewport, in reference units (y down).
 eng::Vec2 ViewportPoint(eng::Camera& cam, eng::Vec3 world) {
     return eng::Screen::ScreenToCanvas(cam.WorldToScreen(world));
+}
+
+// Every piece glows while a pet is carried, as a hint where it may go.
+void SuggestFurniture(bool show) {
+    FurnitureManager* furniture = FurnitureManager::Ins();
+    if (!furniture) return;
+    if (show)
+        furniture->SuggestAllFurniture();
+    else
+        furniture->UnSuggestAllFurniture();
+}
+
+Furniture* FindFurniture(const std::string& id) {
+    FurnitureManager* furniture = FurnitureManager::Ins();
+    if (!furniture) return nullptr;
+    for (Furniture* piece : furniture->ListFurniture)
+        if (piece->Id == id) return piece;
+    return nullptr;
 }
 }  // namespace
 
@@ -79,7 +99,10 @@ bool CharacterControl::CheckSpeakBoxContent() {
         case ServiceType::emoji:
             return true;
         case ServiceType::furniture:
-            // No piece in the room carries the wished id.
+            if (Furniture* piece = FindFurniture(box->serviceClass.id)) {
+                CharacterAI->GoToPlayingFurniture(piece);
+                return false;
+            }
             eng::Log::Error("Error in Data SpeakBox");
             return true;
     }
@@ -94,6 +117,7 @@ void CharacterControl::Began(TouchPoint* touchPoint) {
     if (rigid) rigid->SetBodyType(eng::BodyType::Kinematic);
     ChangeState(CharacterState::Selected);
     if (CharacterAI) CharacterAI->PlayAnimation(0, StaticClass::hold, true);
+    SuggestFurniture(true);
 }
 
 void CharacterControl::FixedUpdate() {
@@ -168,6 +192,7 @@ void CharacterControl::Ended(bool isFree) {
         }
         ChangeState(CharacterState::Playing);
     }
+    SuggestFurniture(false);
 }
 
 void CharacterControl::ReleaseAsSetDown() {
@@ -177,6 +202,7 @@ void CharacterControl::ReleaseAsSetDown() {
     SetParentIfNot(RoomRoot());
     touchSelect = nullptr;
     state = CharacterState::Free;
+    SuggestFurniture(false);
 }
 
 void CharacterControl::FallingObject() {

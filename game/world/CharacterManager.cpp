@@ -13,6 +13,8 @@
 #include "game/ui/PoolController.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
+#include "game/world/Furniture.h"
+#include "game/world/FurnitureManager.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TrashItem.h"
@@ -155,6 +157,22 @@ void CharacterManager::CreateTrash(eng::GameObject* pos, bool isCoinTrash) {
     eng::Tweens::Jump(object->transform(), landing, kTrashHop, 1, kTrashHopSeconds);
     item->Setup(isCoinTrash);
     ++countTrash;
+}
+
+void CharacterManager::CallMissionCharacter() {
+    std::vector<Character*> free = GetListCharacterFree();
+    std::erase_if(free, [](const Character* pet) {
+        return pet->speakingBox && pet->speakingBox->serviceClass.serviceType == ServiceType::service;
+    });
+    FurnitureManager* furniture = FurnitureManager::Ins();
+    if (free.empty() || !furniture) return;
+    // Decoration has no play: a pet sent there would only turn back.
+    std::vector<Furniture*> pieces = furniture->ListFurniture;
+    std::erase_if(pieces, [](const Furniture* piece) { return !piece->IsPlayable(); });
+    if (pieces.empty()) return;
+    Furniture* piece = pieces[size_t(eng::Random::Range(0, static_cast<int>(pieces.size())))];
+    Character* pet = free[size_t(eng::Random::Range(0, static_cast<int>(free.size())))];
+    pet->WalkToFurniture(piece);
 }
 
 std::vector<Character*> CharacterManager::GetListCharacterFree() const {

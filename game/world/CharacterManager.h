@@ -48,6 +48,9 @@ public:
     // Drops a litter item (worth a coin) or a heart item at pos, unless the
     // room already holds its limit of items.
     void CreateTrash(eng::GameObject* pos, bool isCoinTrash);
+    // Sends a free pet (not one waiting under a care request) to play on a
+    // random piece of the room that has a play.
+    void CallMissionCharacter();
 
     std::vector<Character*> GetListCharacterFree() const;
     // A request drawn by weight from the services, the moods and the owned

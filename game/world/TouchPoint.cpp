@@ -10,6 +10,13 @@
 
 namespace game {
 
+namespace {
+std::vector<eng::PhysicsHit> HitsAt(const eng::Transform& t, int mask) {
+    eng::Vec3 at = t.position();
+    return eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(mask));
+}
+}  // namespace
+
 void TouchPoint::Reflect(eng::Reflector& r) {
     r.State("touchId", touchId);
     r.State("CharacterControlObject",
@@ -21,9 +28,7 @@ void TouchPoint::Reflect(eng::Reflector& r) {
 
 void TouchPoint::Began() {
     TouchControl* touch = TouchControl::Ins();
-    eng::Vec3 at = transform().position();
-    std::vector<eng::PhysicsHit> hits =
-        eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
+    std::vector<eng::PhysicsHit> hits = HitsAt(transform(), objectMask);
     if (hits.empty()) {
         if (touch) touch->isPanningEnable = true;
         return;
@@ -42,63 +47,59 @@ void TouchPoint::Began() {
             return;
         }
         Furniture* piece = hit.object->GetComponent<Furniture>();
-        if (piece && piece->state == FurnitureState::Free) {
-            furnitureObject = piece;
-            piece->Selected();
-        }
+        if (piece && piece->state == FurnitureState::Free && !furnitureObject) Highlight(piece);
         if (touch) touch->isPanningEnable = true;
     }
 }
 
 void TouchPoint::Moved() {
     if (!CharacterControlObject) return;
-    eng::Vec3 at = transform().position();
-    std::vector<eng::PhysicsHit> hits =
-        eng::Physics2D::OverlapPointAll({at.x, at.y}, static_cast<uint32_t>(objectMask));
+    std::vector<eng::PhysicsHit> hits = HitsAt(transform(), objectMask);
     if (hits.empty()) {
         ReleaseFurniture();
         return;
     }
     for (const eng::PhysicsHit& hit : hits) {
         if (Furniture* piece = hit.object->GetComponent<Furniture>()) {
-            if (piece->state == FurnitureState::Free && !furnitureObject) {
-                furnitureObject = piece;
-                piece->Selected();
-            }
+            if (piece->state == FurnitureState::Free && !furnitureObject) Highlight(piece);
             continue;
         }
         ReleaseFurniture();
     }
 }
 
+void TouchPoint::Highlight(Furniture* piece) {
+    furnitureObject = piece;
+    piece->Selected();
+}
+
 void TouchPoint::ReleaseFurniture() {
-    if (!furnitureObject) return;
-    if (furnitureObject->state == FurnitureState::Selected) furnitureObject->UnSelected();
+    if (furnitureObject && furnitureObject->state == FurnitureState::Selected) furnitureObject->UnSelected();
     furnitureObject = nullptr;
 }
 
 void TouchPoint::Ended() {
     TouchControl* touch = TouchControl::Ins();
-    if (CharacterControlObject && furnitureObject && furnitureObject->state == FurnitureState::Selected) {
+    Furniture* piece = furnitureObject;
+    bool overPiece = piece && piece->state == FurnitureState::Selected;
+    if (CharacterControlObject && overPiece) {
         if (HandleFireBase* analytics = HandleFireBase::Instance())
-            analytics->LogEventWithString("call_pet_play_" + furnitureObject->gameObject().name());
-        Furniture* piece = furnitureObject;
+            analytics->LogEventWithString("call_pet_play_" + piece->gameObject().name());
         CharacterControl* pet = CharacterControlObject;
-        furnitureObject = nullptr;
         CharacterControlObject = nullptr;
+        furnitureObject = nullptr;
         piece->Used(&pet->gameObject());
         pet->Ended(false);
         return;
     }
-    if (furnitureObject) {
-        Furniture* piece = furnitureObject;
+    if (piece) {
         furnitureObject = nullptr;
-        if (piece->state == FurnitureState::Selected) {
+        if (overPiece) {
             piece->UnSelected();
             if (touch) touch->isPanningEnable = false;
-            return;
         }
-        // A piece taken meanwhile by another pet: a held pet is still let go of.
+        // A piece taken meanwhile by another pet is left as it is, but a pet
+        // still held is released as usual rather than left hanging.
         if (!CharacterControlObject) return;
     }
     if (!CharacterControlObject) {
@@ -111,6 +112,7 @@ void TouchPoint::Ended() {
 }
 
 void TouchPoint::Abandon() {
+    ReleaseFurniture();
     if (!CharacterControlObject) return;
     CharacterControl* pet = CharacterControlObject;
     CharacterControlObject = nullptr;
@@ -118,12 +120,11 @@ void TouchPoint::Abandon() {
 }
 
 void TouchPoint::OnDisable() {
-    // Torn down with the scene, it leaves the pet and the piece (going too) alone.
+    // Torn down with the scene, it leaves the pet (going too) alone.
     if (gameObject().isDestroying()) {
         CharacterControlObject = nullptr;
         furnitureObject = nullptr;
     }
-    ReleaseFurniture();
     Abandon();
 }
 

@@ -2,8 +2,8 @@
 // One finger in the room: a pooled object that follows the finger in world
 // space and decides what the finger does with what lies under it (pick up a
 // pet, let a pet's request take the touch, collect a dropped item, or pan
-// the room), and hands a carried pet to the piece of furniture it is let go
-// over.
+// the room). A finger carrying a pet highlights the free piece of furniture
+// under it; released there, the pet goes to play on that piece.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 
@@ -20,12 +20,11 @@ public:
 
     int touchId = 0;
     CharacterControl* CharacterControlObject = nullptr;
-    Furniture* furnitureObject = nullptr;  // highlighted by this finger
+    Furniture* furnitureObject = nullptr;  // the piece this finger highlights
     int objectMask = 1 << 8;  // the layer "InteractiveObject"
     int objectMaskUI = 0;
 
     void Began();
-    // While a pet is held: highlights the free piece under the finger.
     void Moved();
     void Ended();
     // The finger left without a release the room could see (the device
@@ -37,6 +36,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void Highlight(Furniture* piece);
+    // Lets go of the highlighted piece; one no longer Selected was taken meanwhile
+    // and is left as it is.
     void ReleaseFurniture();
 };
 

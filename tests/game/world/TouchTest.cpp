@@ -1,11 +1,8 @@
-#include "engine/app/NodePoint.h"
-#include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/ui/StaticClass.h"
-#include "game/world/Furniture.h"
 #include "game/world/RoomFixture.h"
 #include "game/world/TouchPoint.h"
 
@@ -251,51 +248,6 @@ TEST_F(TouchTest, TouchingAPetsRequestActsOnItsKind) {
     Up(CanvasOfPet(pet));
     Seconds(1);
     EXPECT_FALSE(care->gameObject().activeSelf()) << "back in the pool once burst";
-}
-
-}  // namespace
-
-namespace {
-
-class TouchFurnitureTest : public TouchTest {};
-
-TEST_F(TouchFurnitureTest, APetLetGoOverAFreePieceIsHandedToItAndCarryingItAwayFirstLeavesThePieceFree) {
-    GameObject* object = Assets::Instantiate({AssetKind::Prefab, "furniture/Cushion"}, &manager->Map->transform());
-    ASSERT_NE(object, nullptr);
-    object->transform().SetPosition({3, -5.2f, 0});
-    auto* seat = object->GetComponent<game::Furniture>();
-    seat->Create("fur_cushion");
-    seat->Init();
-    Seconds(0.3);
-    const Vec2 overSeat = PointOfNode(*object)->canvas;
-
-    Vec2 finger;
-    Character* pet = HeldPet(finger);
-    Drag(finger, overSeat, 10);
-    EXPECT_EQ(seat->state, game::FurnitureState::Selected) << "the piece under the carried pet lights up";
-    Drag(overSeat, CanvasOf({-2, -6}), 10);
-    EXPECT_EQ(seat->state, game::FurnitureState::Free) << "and goes back once the pet is carried away";
-    Drag(CanvasOf({-2, -6}), overSeat, 10);
-    ASSERT_EQ(seat->state, game::FurnitureState::Selected);
-
-    Up(overSeat);
-    EXPECT_EQ(seat->state, game::FurnitureState::Playing);
-    EXPECT_EQ(pet->characterControl->state, CharacterState::Playing);
-}
-
-TEST_F(TouchFurnitureTest, ATapOnAPieceHighlightsItOnlyUntilTheFingerLifts) {
-    GameObject* object = Assets::Instantiate({AssetKind::Prefab, "furniture/Cushion"}, &manager->Map->transform());
-    object->transform().SetPosition({3, -5.2f, 0});
-    auto* seat = object->GetComponent<game::Furniture>();
-    seat->Create("fur_cushion");
-    seat->Init();
-    Seconds(0.3);
-    const Vec2 overSeat = PointOfNode(*object)->canvas;
-    Down(overSeat);
-    EXPECT_EQ(seat->state, game::FurnitureState::Selected);
-    Up(overSeat);
-    EXPECT_EQ(seat->state, game::FurnitureState::Free);
-    EXPECT_FALSE(touch->isPanningEnable);
 }
 
 }  // namespace

@@ -141,3 +141,18 @@ TEST_F(FurnitureManagerTest, ATemplateWithoutFurnitureIsReportedAndNothingIsPlac
                     e.text.find("no Furniture component") != std::string::npos;
     EXPECT_TRUE(reported);
 }
+
+TEST_F(FurnitureManagerTest, ABoughtPieceAppearsWhenTheCameraHasFlownToIt) {
+    const game::FurnitureClass& sofa = Row("fur_sofa");
+    bool finished = false;
+    game->IntroFurniture(sofa, [&] { finished = true; });
+    Seconds(sofa.position.x / 6 - 0.05);
+    EXPECT_TRUE(furniture->ListFurniture.empty());
+    EXPECT_EQ(progress->LoadDataPrefs("fur_sofa"), 0);
+    Seconds(0.1);
+    ASSERT_EQ(Ids(furniture->ListFurniture), (std::vector<std::string>{"fur_sofa"}));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(progress->LoadDataPrefs("fur_sofa"), 1);
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(game->LimitRight->transform().position().x, sofa.position.x + 7);
+}
