@@ -2,6 +2,7 @@
 
 #include "engine/app/AppServices.h"
 #include "engine/app/EventStream.h"
+#include "engine/app/NodePoint.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +54,12 @@ void RegisterEngineCommands() {
     ScriptRunner::RegisterBuiltins();
     ScriptRunner::Register("dump", Dump);
     ScriptRunner::Register("network", Network);
+    // A dumped node's "screen" is where tap-node would touch it; null off screen.
+    Assets::SetScreenPointProvider([](GameObject& o) -> std::optional<Vec2> {
+        std::optional<NodePoint> at = PointOfNode(o);
+        if (!at || !at->onScreen) return std::nullopt;
+        return at->canvas;
+    });
 }
 
 }  // namespace eng
