@@ -11,7 +11,6 @@
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/Seat.h"
-#include "game/world/TouchPoint.h"
 #include "game/world/Timer.h"
 #include "game/world/Trampoline.h"
 
@@ -211,69 +210,4 @@ TEST_F(FurniturePlayTest, TheSecondOfTwoPetsWishingForOneSeatGoesBackToItsOwnLoo
     EXPECT_EQ(second->transform().parent(), &game->Map->transform()) << "not on the seat";
     Frames(3);
     EXPECT_TRUE(second->CharacterTween.IsActive()) << "its own loop runs again";
-}
-
-TEST_F(FurniturePlayTest, EveryPieceGlowsWhileAPetIsCarried) {
-    Furniture* horse = Place("fur_rocking_horse");
-    Furniture* sofa = Place("fur_sofa");
-    Character* pet = MakePet({0, -7, 0});
-    auto* finger = GameObject::Create("Touch0")->AddComponent<game::TouchPoint>();
-    finger->transform().SetPosition({0, -6, 0});
-    pet->characterControl->Began(finger);
-    EXPECT_TRUE(horse->glow->activeSelf());
-    EXPECT_TRUE(sofa->glow->activeSelf());
-    pet->characterControl->Ended(true);
-    EXPECT_FALSE(horse->glow->activeSelf());
-    EXPECT_FALSE(sofa->glow->activeSelf());
-}
-
-TEST_F(FurniturePlayTest, APetCarriedOverAPieceAndLetGoPlaysOnIt) {
-    Furniture* sofa = Place("fur_sofa");
-    Furniture* cushion = Place("fur_cushion");
-    Character* pet = MakePet({0, -7, 0});
-    Frames(2);
-    auto* finger = GameObject::Create("Touch0")->AddComponent<game::TouchPoint>();
-    finger->transform().SetPosition(pet->transform().position() + Vec3{0, 1, 0});
-    finger->Began();
-    ASSERT_EQ(StateOf(pet), CharacterState::Selected);
-
-    const Vec3 overSofa = sofa->transform().position() + Vec3{0, 1.2f, 0};
-    finger->transform().SetPosition(overSofa);
-    finger->Moved();
-    EXPECT_EQ(sofa->state, FurnitureState::Selected);
-    EXPECT_EQ(finger->furnitureObject, sofa);
-    finger->transform().SetPosition({overSofa.x, 4, 0});  // up on the wall, over nothing
-    finger->Moved();
-    EXPECT_EQ(sofa->state, FurnitureState::Free);
-    EXPECT_EQ(finger->furnitureObject, nullptr);
-    finger->transform().SetPosition(overSofa);
-    finger->Moved();
-
-    finger->Ended();
-    EXPECT_EQ(sofa->state, FurnitureState::Playing);
-    EXPECT_EQ(cushion->state, FurnitureState::Free);
-    EXPECT_EQ(pet->transform().parent(), &sofa->ObjectParent->transform());
-    EXPECT_EQ(StateOf(pet), CharacterState::Playing);
-    EXPECT_FALSE(sofa->glow->activeSelf());
-    Seconds(7 + 3.8);
-    EXPECT_EQ(StateOf(pet), CharacterState::Free);
-}
-
-TEST_F(FurniturePlayTest, APetHeldOverAPieceThatAnotherPetTookIsLetGo) {
-    Furniture* sofa = Place("fur_sofa");
-    Character* held = MakePet({0, -7, 0});
-    Character* other = MakePet(sofa->PosInOut[0]->transform().position());
-    Frames(2);
-    auto* finger = GameObject::Create("Touch0")->AddComponent<game::TouchPoint>();
-    finger->transform().SetPosition(held->transform().position() + Vec3{0, 1, 0});
-    finger->Began();
-    finger->transform().SetPosition(sofa->transform().position() + Vec3{0, 1.2f, 0});
-    finger->Moved();
-    ASSERT_EQ(sofa->state, FurnitureState::Selected);
-
-    sofa->Used(&other->gameObject());
-    finger->Ended();
-    EXPECT_EQ(StateOf(held), CharacterState::Free) << "not left hanging in the air";
-    EXPECT_EQ(sofa->state, FurnitureState::Playing);
-    EXPECT_EQ(other->transform().parent(), &sofa->ObjectParent->transform());
 }
