@@ -30,6 +30,7 @@
 #include "game/economy/ShopUI.h"
 #include "game/economy/SwipeScreen.h"
 #include "game/economy/TutorialGUI.h"
+#include "game/minigames/MinigameComponents.h"
 #include "game/platform/AdvertView.h"
 #include "game/platform/HandleAppsflyer.h"
 #include "game/platform/HandleFireBase.h"
@@ -160,5 +161,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Timer>();
     eng::ComponentRegistry::Register<GiftBox>();
     FurnitureCommands::Register();
+    RegisterMinigameComponents();
 }
 }  // namespace game

@@ -1,14 +1,10 @@
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/platform/TempDir.h"
 #include "game/data/FurnitureData.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
@@ -81,26 +77,6 @@ protected:
         Frames(1);
     }
 
-    void TearDown() override {
-        if (!realContent.empty()) eng::Assets::SetContentRoot(realContent);
-        GameUITest::TearDown();
-    }
-    // The content as once the mini game menu is in it: links to the real
-    // content with the menu's asset added.
-    void AddMinigameMenu() {
-        namespace fs = std::filesystem;
-        realContent = eng::Assets::ContentRoot();
-        const fs::path real = realContent, copy = withMenu.path();
-        for (const auto& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), copy / entry.path().filename());
-        fs::create_directory(copy / "ui");
-        for (const auto& entry : fs::directory_iterator(real / "ui"))
-            fs::create_symlink(entry.path(), copy / "ui" / entry.path().filename());
-        std::ofstream(copy / "ui" / (std::string(StaticClass::MiniGameUI) + ".json")) << "{}";
-        eng::Assets::SetContentRoot(copy.string());
-        eng::Assets::ClearCache();
-    }
-
     GamePlayUI* Open(bool atOnce, bool introMinigame, float baseTimeDelay) {
         auto* screen = dynamic_cast<GamePlayUI*>(CanvasManager::Ins()->OpenUI(
             StaticClass::GamePlayUI, {Boxed(atOnce), Boxed(introMinigame), Boxed(baseTimeDelay)}));
@@ -139,13 +115,10 @@ protected:
     game::CharacterManager* roster = nullptr;
     game::SuggestObject* suggest = nullptr;
     game::TransitionGUI* transition = nullptr;
-    TempDir withMenu;
-    std::string realContent;
 };
 
 TEST_F(GamePlayUITest, ButtonsAndBarsPopInOneByOneFromTheHomeScreenAndOnOtherReturns) {
     // Two pieces placed and the swipe tutorial seen: the mini game button is in the line-up.
-    AddMinigameMenu();
     Own("fur_sofa");
     data->SaveDataPrefs("firstswipescreen", 1);
     struct Case {
@@ -174,7 +147,6 @@ TEST_F(GamePlayUITest, TheMinigameButtonWaitsForTwoPiecesAndTheSwipeTutorial) {
         bool secondPiece, swipeSeen, shown;
     };
     const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
-    AddMinigameMenu();
     for (const Case& c : cases) {
         data->SaveDataPrefs("fur_sofa", c.secondPiece ? 1 : 0);
         data->SaveDataPrefs("firstswipescreen", c.swipeSeen ? 1 : 0);
@@ -185,20 +157,7 @@ TEST_F(GamePlayUITest, TheMinigameButtonWaitsForTwoPiecesAndTheSwipeTutorial) {
     }
 }
 
-TEST_F(GamePlayUITest, TheMinigameButtonStaysHiddenWhileTheMiniGameMenuIsNotInTheContent) {
-    Own("fur_sofa");
-    data->SaveDataPrefs("firstswipescreen", 1);
-    for (bool atOnce : {false, true}) {
-        GamePlayUI* ui = Open(atOnce, true, 0.1f);
-        Seconds(2.5);
-        EXPECT_FALSE(ui->MinigameBtn->gameObject().activeSelf()) << atOnce;
-        EXPECT_TRUE(ui->ShopBtn->gameObject().activeSelf());
-        CanvasManager::Ins()->CloseUI(StaticClass::GamePlayUI);
-    }
-}
-
 TEST_F(GamePlayUITest, TheSwipeTutorialsCloseShowsEverythingAndIntroducesTheMinigameButton) {
-    AddMinigameMenu();
     Own("fur_sofa");
     data->SaveDataPrefs("firstswipescreen", 1);
     GamePlayUI* ui = Open(true, true, 0.1f);
@@ -316,6 +275,14 @@ TEST_F(GamePlayUITest, ButtonsLeadToTheirScreens) {
     Seconds(transition->timeShow + 0.05);
     EXPECT_FALSE(ui->gameObject().activeSelf());
     EXPECT_TRUE(Requested(StaticClass::HomeUI));
+
+    Own("fur_sofa");
+    data->SaveDataPrefs("firstswipescreen", 1);
+    ui = Open(false, false, 0.1f);
+    Seconds(1);
+    Tap(PointOf(ui->MinigameBtn->gameObject()));
+    EXPECT_TRUE(Requested(StaticClass::MiniGameUI));
+    EXPECT_FALSE(ui->gameObject().activeSelf()) << "the menu replaces the overlay";
 }
 
 TEST_F(GamePlayUITest, TheDebugFlagHidesTheChromeFromTheNextOpeningButItStillWorks) {
