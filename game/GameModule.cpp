@@ -51,6 +51,7 @@
 #include "game/services/clean/CleanUI.h"
 #include "game/services/clean/ShowerToolUI.h"
 #include "game/services/clean/TowelToolUI.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -98,6 +99,7 @@ void RegisterGameModule() {
 
     eng::ComponentRegistry::Register<BaseUIMenu>();
     eng::ComponentRegistry::Register<CanvasManager>();
+    eng::ComponentRegistry::Register<BackKey>();
     eng::ComponentRegistry::Register<TransitionGUI>();
     eng::ComponentRegistry::Register<PoolController>();
     eng::ComponentRegistry::Register<RotateAnim>();
