@@ -1,5 +1,5 @@
 #pragma once
-// The mini games' components, by name for layouts.
+// The mini game menu and the mini games: their components, by name for layouts.
 
 namespace game {
 
