@@ -51,6 +51,11 @@
 #include "game/services/clean/CleanUI.h"
 #include "game/services/clean/ShowerToolUI.h"
 #include "game/services/clean/TowelToolUI.h"
+#include "game/services/eat/CharacterEatUI.h"
+#include "game/services/eat/DrinkToolUI.h"
+#include "game/services/eat/EatUI.h"
+#include "game/services/eat/FoodToolUI.h"
+#include "game/services/eat/TowelFoodToolUI.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -148,6 +153,11 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ShowerToolUI>();
     eng::ComponentRegistry::Register<TowelToolUI>();
     eng::ComponentRegistry::Register<Bathtub>();
+    eng::ComponentRegistry::Register<EatUI>();
+    eng::ComponentRegistry::Register<CharacterEatUI>();
+    eng::ComponentRegistry::Register<FoodToolUI>();
+    eng::ComponentRegistry::Register<DrinkToolUI>();
+    eng::ComponentRegistry::Register<TowelFoodToolUI>();
     eng::ComponentRegistry::Register<VictoryTop>();
     eng::ComponentRegistry::Register<RatePopup>();
     eng::ComponentRegistry::Register<Rate>();
