@@ -37,25 +37,10 @@
 #include "game/platform/NotificationManager.h"
 #include "game/platform/Rate.h"
 #include "game/platform/RatePopup.h"
-#include "game/services/CharacterUI.h"
-#include "game/services/Clock.h"
-#include "game/services/FoodObject.h"
-#include "game/services/GamePlayUI.h"
-#include "game/services/HeartProcessBar.h"
-#include "game/services/SuggestObject.h"
-#include "game/services/UIManager.h"
-#include "game/services/VictoryTop.h"
-#include "game/services/clean/Bathtub.h"
-#include "game/services/clean/BrushToolUI.h"
-#include "game/services/clean/CharacterTargetUI.h"
-#include "game/services/clean/CleanUI.h"
-#include "game/services/clean/ShowerToolUI.h"
-#include "game/services/clean/TowelToolUI.h"
-#include "game/services/eat/CharacterEatUI.h"
-#include "game/services/eat/DrinkToolUI.h"
-#include "game/services/eat/EatUI.h"
-#include "game/services/eat/FoodToolUI.h"
-#include "game/services/eat/TowelFoodToolUI.h"
+#include "game/minigames/MinigameComponents.h"
+#include "game/services/ServiceComponents.h"
+#include "game/services/clean/CleanComponents.h"
+#include "game/services/eat/EatComponents.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -112,12 +97,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<CurrencyBar>();
     eng::ComponentRegistry::Register<EffectCurrencyUI>();
     eng::ComponentRegistry::Register<CurrencyEffect>();
-    eng::ComponentRegistry::Register<UIManager>();
-    eng::ComponentRegistry::Register<Clock>();
-    eng::ComponentRegistry::Register<HeartProcessBar>();
-    eng::ComponentRegistry::Register<SuggestObject>();
-    eng::ComponentRegistry::Register<GamePlayUI>();
-    eng::ComponentRegistry::Register<FoodObject>();
     eng::ComponentRegistry::Register<TrashItem>();
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
@@ -146,19 +125,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ShopUI>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
-    eng::ComponentRegistry::Register<CharacterUI>();
-    eng::ComponentRegistry::Register<CleanUI>();
-    eng::ComponentRegistry::Register<CharacterTargetUI>();
-    eng::ComponentRegistry::Register<BrushToolUI>();
-    eng::ComponentRegistry::Register<ShowerToolUI>();
-    eng::ComponentRegistry::Register<TowelToolUI>();
-    eng::ComponentRegistry::Register<Bathtub>();
-    eng::ComponentRegistry::Register<EatUI>();
-    eng::ComponentRegistry::Register<CharacterEatUI>();
-    eng::ComponentRegistry::Register<FoodToolUI>();
-    eng::ComponentRegistry::Register<DrinkToolUI>();
-    eng::ComponentRegistry::Register<TowelFoodToolUI>();
-    eng::ComponentRegistry::Register<VictoryTop>();
     eng::ComponentRegistry::Register<RatePopup>();
     eng::ComponentRegistry::Register<Rate>();
     eng::ComponentRegistry::Register<FurnitureManager>();
@@ -170,5 +136,10 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Timer>();
     eng::ComponentRegistry::Register<GiftBox>();
     FurnitureCommands::Register();
+
+    RegisterServiceComponents();
+    RegisterCleanComponents();
+    RegisterEatComponents();
+    RegisterMinigameComponents();
 }
 }  // namespace game
