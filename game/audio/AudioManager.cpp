@@ -105,15 +105,26 @@ eng::AudioSource* AudioManager::GetAudioSource() {
 
 void AudioManager::PlaySFX(const eng::AssetRef& clip) {
     if (isMuteSFX) return;
+    StartSFX(clip, false);
+}
+
+eng::AudioSource* AudioManager::StartSFX(const eng::AssetRef& clip, bool loop) {
     eng::AudioSource* source = GetAudioSource();
     source->clip = clip;
-    source->loop = false;
+    source->loop = loop;
     source->Play();
+    return source;
 }
 
 void AudioManager::PlaySFX(int index) {
     if (isMuteSFX) return;
     if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFX(*clip);
+}
+
+eng::AudioSource* AudioManager::PlaySFXLooping(int index) {
+    if (isMuteSFX) return nullptr;
+    const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect");
+    return clip ? StartSFX(*clip, true) : nullptr;
 }
 
 bool AudioManager::GamePlayOverlayOpen() const {

@@ -64,6 +64,9 @@ public:
     // nothing while effects are muted.
     void PlaySFX(const eng::AssetRef& clip);
     void PlaySFX(int index);
+    // Looping on a pooled source until the caller stops it (see SoundLoop);
+    // null while effects are muted or for a bad index.
+    eng::AudioSource* PlaySFXLooping(int index);
     // Once on a pet's own source, only while the gameplay overlay is open
     // and effects are not muted: pets are heard only in the room view.
     void PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip);
@@ -86,6 +89,7 @@ public:
 
 private:
     const eng::AssetRef* Clip(const std::vector<eng::AssetRef>& list, int index, const char* listName) const;
+    eng::AudioSource* StartSFX(const eng::AssetRef& clip, bool loop);
     void SetMusicVolume(float v);
     void StartTrack(const eng::AssetRef& clip);
     bool GamePlayOverlayOpen() const;

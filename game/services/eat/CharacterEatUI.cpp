@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/SoundLoop.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/UIManager.h"
 #include "game/services/eat/DrinkToolUI.h"
@@ -23,6 +24,11 @@ constexpr int kSfxTowel = 26;
 constexpr int kSfxDrink = 28;
 constexpr int kSfxCrunch = 29;
 constexpr int kSfxNom = 30;
+// From the food at the mouth until it is gone.
+constexpr float kChewSeconds = 1.5f;
+constexpr float kWipePassSeconds = 0.5f;
+constexpr int kWipePasses = 3;
+constexpr float kWipeSeconds = kWipePassSeconds * kWipePasses;
 
 void PlaySfx(int index) {
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
@@ -71,7 +77,7 @@ void CharacterEatUI::PlayWithFood(FoodToolUI& food) {
     eng::Transform& t = food.transform();
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
     seq.Insert(0, eng::Tweens::Move(t, At(PosFood), 0.5f).OnComplete([this] {
-        PlaySfx(kSfxNom);
+        SoundLoop::Play(gameObject(), kSfxNom, kChewSeconds);
         if (eng::TrackEntry* bite = characterUI->PlayAnimation(0, StaticClass::idle_eat, false))
             bite->OnComplete([this](eng::TrackEntry& e) {
                 if (e.IsCurrent()) characterUI->PlayAnimation(0, StaticClass::idle, true);
@@ -92,9 +98,9 @@ void CharacterEatUI::PlayWithDrink(DrinkToolUI& drink) {
     drink.isCompleted = true;
     eng::Transform& t = drink.transform();
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
-    seq.Insert(0, eng::Tweens::Move(t, At(PosDrink), 0.5f).OnComplete([&drink] {
+    seq.Insert(0, eng::Tweens::Move(t, At(PosDrink), 0.5f).OnComplete([this, &drink] {
         drink.Drinking();
-        PlaySfx(kSfxDrink);
+        SoundLoop::Play(gameObject(), kSfxDrink, 2 * DrinkToolUI::kHalfSeconds);
     }));
     // Held to the mouth while it empties.
     seq.Insert(0.5f, eng::Tweens::Move(t, At(PosDrink), 3));
@@ -112,11 +118,11 @@ void CharacterEatUI::PlayWithTowelFood(TowelFoodToolUI& towel) {
     for (const eng::GameObject* p : pathTowelFood) path.push_back(At(p));
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
     seq.Insert(0, eng::Tweens::Move(t, path.front(), 0.7f).SetEase(eng::Ease::Linear));
-    seq.Insert(1, eng::Tweens::MovePath(t, path, 0.5f, eng::PathType::Linear, 10)
+    seq.Insert(1, eng::Tweens::MovePath(t, path, kWipePassSeconds, eng::PathType::Linear, 10)
                       .SetEase(eng::Ease::Linear)
-                      .SetLoops(3, eng::LoopType::Yoyo)
+                      .SetLoops(kWipePasses, eng::LoopType::Yoyo)
                       .OnStart([this, &towel] {
-                          PlaySfx(kSfxTowel);
+                          SoundLoop::Play(gameObject(), kSfxTowel, kWipeSeconds);
                           towel.UsingDirty();
                           eng::Tweens::Fade(*foodCrumbs, 0, 1);
                       }));

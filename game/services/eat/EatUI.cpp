@@ -1,5 +1,7 @@
 #include "game/services/eat/EatUI.h"
 
+#include <string>
+
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +11,9 @@
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"
 #include "game/services/eat/CharacterEatUI.h"
+#include "game/services/eat/DrinkToolUI.h"
+#include "game/services/eat/FoodToolUI.h"
+#include "game/services/eat/TowelFoodToolUI.h"
 #include "game/ui/StaticClass.h"
 
 namespace game {
@@ -21,6 +26,19 @@ void EatUI::Reflect(eng::Reflector& r) {
 }
 
 CharacterEatUI* EatUI::Pet() const { return dynamic_cast<CharacterEatUI*>(Character); }
+
+std::string EatUI::LayoutFault() const {
+    const CharacterEatUI* pet = Pet();
+    if (!pet || !pet->LayoutComplete())
+        return "Character needs a CharacterEatUI with its pet view, PosFood, PosDrink, the crumbs and 3 wiping points";
+    if (Tool.size() != kTowel + 1) return "Tool needs the three shelf items, then the napkin";
+    for (int i = kItem0; i <= kItem2; ++i)
+        if (!dynamic_cast<FoodToolUI*>(Tool[static_cast<size_t>(i)]) &&
+            !dynamic_cast<DrinkToolUI*>(Tool[static_cast<size_t>(i)]))
+            return "Tool " + std::to_string(i) + " is neither a FoodToolUI nor a DrinkToolUI";
+    if (!dynamic_cast<TowelFoodToolUI*>(Tool[kTowel])) return "Tool 3 is not a TowelFoodToolUI";
+    return {};
+}
 
 void EatUI::Init(const eng::BoxedArray& initParams) {
     ServiceUI::Init(initParams);

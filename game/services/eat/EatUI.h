@@ -37,6 +37,7 @@ public:
 protected:
     void RegisterSteps(GameManager& gm) override;
     void SetupFirstStep() override { SetupFoodShelf(); }
+    std::string LayoutFault() const override;
 
 private:
     CharacterEatUI* Pet() const;

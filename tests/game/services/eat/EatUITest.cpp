@@ -1,5 +1,6 @@
 // Feeding in game time: the walk-in, the shelf's items in any order, the
 // napkin that comes with the third item, and the hint that follows the shelf.
+#include <functional>
 #include <vector>
 
 #include "engine/canvas/Button.h"
@@ -213,6 +214,70 @@ TEST_F(FeedingTest, EachItemShowsOneOfItsOwnPicturesAtItsNativeSize) {
         if (all) kind = k;
     }
     EXPECT_NE(kind, -1) << "the three images come from one kind";
+}
+
+// Each long action's sound lasts as long as the action and no longer.
+TEST_F(FeedingTest, TheDrinkAndTheWipeSoundForAsLongAsTheyLast) {
+    AddAudio();
+    OpenFeeding();
+    UseOnPet(item(game::EatUI::kItem1));  // the drink: it empties from 0.5 s to 2.5 s
+    WaitSinceHit(0.6);
+    EXPECT_EQ(Sounding(28), 1);
+    WaitSinceHit(2.4);
+    EXPECT_EQ(Sounding(28), 1) << "the clip is shorter than the drinking; it repeats";
+    WaitSinceHit(2.6);
+    EXPECT_EQ(Sounding(28), 0);
+
+    WaitSinceHit(3.6);
+    UseOnPet(item(0));
+    WaitSinceHit(2.1);
+    UseOnPet(item(2));
+    UseOnPet(towel());  // wipes from 1 s to 2.5 s
+    WaitSinceHit(1.1);
+    EXPECT_EQ(Sounding(26), 1);
+    WaitSinceHit(2.4);
+    EXPECT_EQ(Sounding(26), 1);
+    WaitSinceHit(2.6);
+    EXPECT_EQ(Sounding(26), 0);
+}
+
+TEST_F(FeedingTest, ClosingMidWipeSilencesIt) {
+    AddAudio();
+    OpenFeedingWith({"food", "food", "food"});
+    for (int i = 0; i < 3; ++i) {
+        UseOnPet(item(i));
+        WaitSinceHit(2.1);
+    }
+    UseOnPet(towel());
+    WaitSinceHit(1.2);
+    ASSERT_EQ(Sounding(26), 1);
+    Click(*feeding->CloseBtn);
+    Frames(1);
+    EXPECT_EQ(Sounding(26), 0);
+}
+
+TEST_F(FeedingTest, ALayoutWithoutAPlaceToHoldFoodIsNamedAndTheGameGoesBackToTheRoom) {
+    nlohmann::json layout = *eng::Assets::LoadJson("UI/EatUI");
+    bool cut = false;
+    std::function<void(nlohmann::json&)> drop = [&](nlohmann::json& j) {
+        if (j.is_object() && j.contains("type") && j["type"] == "CharacterEatUI") {
+            j["PosFood"] = nullptr;
+            cut = true;
+        }
+        if (j.is_structured())
+            for (auto& v : j) drop(v);
+    };
+    drop(layout);
+    ASSERT_TRUE(cut);
+    eng::GameObject* screen =
+        eng::LayoutLoader::Instantiate("ui/EatUI.json", layout, &screens->UILayerParents[0]->transform());
+    ASSERT_NE(screen, nullptr);
+    screen->GetComponent<game::EatUI>()->Init({cat});
+    Frames(2);
+    EXPECT_TRUE(log.Contains("content/ui/EatUI.json: Character needs"));
+    EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/EatUI"), nullptr);
+    EXPECT_TRUE(screens->IsScreenActive(StaticClass::GamePlayUI));
+    EXPECT_TRUE(Sent("eat").empty());
 }
 
 }  // namespace
