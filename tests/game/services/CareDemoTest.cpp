@@ -2,8 +2,10 @@
 // one owned pet: the request, the screen played to its end, the reward paid
 // and saved, and the pet free in the room again.
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ struct Demo {
     const char* service;  // the analytics event of the service
     std::vector<const char*> shots;
 };
+
+void PrintTo(const Demo& d, std::ostream* os) { *os << d.script; }
 
 class CareDemo : public testing::TestWithParam<Demo> {};
 
