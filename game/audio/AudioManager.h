@@ -64,13 +64,15 @@ public:
     // nothing while effects are muted.
     void PlaySFX(const eng::AssetRef& clip);
     void PlaySFX(int index);
-    // Looping on a pooled source until the caller stops it (see SoundLoop);
-    // null while effects are muted or for a bad index.
-    eng::AudioSource* PlaySFXLooping(int index);
     // Once on a pet's own source, only while the gameplay overlay is open
     // and effects are not muted: pets are heard only in the room view.
     void PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip);
     void PlaySFXWithAudioSource(eng::AudioSource* source, int index);
+    // Once on a source of the caller's, wherever the player is; nothing
+    // while effects are muted.
+    void PlaySFXOn(eng::AudioSource* source, int index);
+    // The length of an effect in seconds, 0 when it has none.
+    float SFXSeconds(int index) const;
 
 
     // Change, store and announce a setting. Muting the music keeps the track
@@ -89,10 +91,10 @@ public:
 
 private:
     const eng::AssetRef* Clip(const std::vector<eng::AssetRef>& list, int index, const char* listName) const;
-    eng::AudioSource* StartSFX(const eng::AssetRef& clip, bool loop);
     void SetMusicVolume(float v);
     void StartTrack(const eng::AssetRef& clip);
     bool GamePlayOverlayOpen() const;
+    void PlayOn(eng::AudioSource* source, const eng::AssetRef& clip);
 
     eng::TweenHandle musicFade_;
 };

@@ -9,7 +9,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/audio/AudioManager.h"
-#include "game/audio/SoundLoop.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/UIManager.h"
 #include "game/services/eat/DrinkToolUI.h"
@@ -24,11 +23,8 @@ constexpr int kSfxTowel = 26;
 constexpr int kSfxDrink = 28;
 constexpr int kSfxCrunch = 29;
 constexpr int kSfxNom = 30;
-// From the food at the mouth until it is gone.
-constexpr float kChewSeconds = 1.5f;
 constexpr float kWipePassSeconds = 0.5f;
 constexpr int kWipePasses = 3;
-constexpr float kWipeSeconds = kWipePassSeconds * kWipePasses;
 
 void PlaySfx(int index) {
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
@@ -76,8 +72,8 @@ void CharacterEatUI::PlayWithFood(FoodToolUI& food) {
     food.isCompleted = true;
     eng::Transform& t = food.transform();
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
-    seq.Insert(0, eng::Tweens::Move(t, At(PosFood), 0.5f).OnComplete([this] {
-        SoundLoop::Play(gameObject(), kSfxNom, kChewSeconds);
+    seq.Insert(0, eng::Tweens::Move(t, At(PosFood), 0.5f).OnComplete([this, &food] {
+        food.LoopSound(kSfxNom);  // chewing until the food is gone
         if (eng::TrackEntry* bite = characterUI->PlayAnimation(0, StaticClass::idle_eat, false))
             bite->OnComplete([this](eng::TrackEntry& e) {
                 if (e.IsCurrent()) characterUI->PlayAnimation(0, StaticClass::idle, true);
@@ -99,8 +95,8 @@ void CharacterEatUI::PlayWithDrink(DrinkToolUI& drink) {
     eng::Transform& t = drink.transform();
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
     seq.Insert(0, eng::Tweens::Move(t, At(PosDrink), 0.5f).OnComplete([this, &drink] {
+        drink.LoopSound(kSfxDrink);  // until it is empty
         drink.Drinking();
-        SoundLoop::Play(gameObject(), kSfxDrink, 2 * DrinkToolUI::kHalfSeconds);
     }));
     // Held to the mouth while it empties.
     seq.Insert(0.5f, eng::Tweens::Move(t, At(PosDrink), 3));
@@ -122,7 +118,7 @@ void CharacterEatUI::PlayWithTowelFood(TowelFoodToolUI& towel) {
                       .SetEase(eng::Ease::Linear)
                       .SetLoops(kWipePasses, eng::LoopType::Yoyo)
                       .OnStart([this, &towel] {
-                          SoundLoop::Play(gameObject(), kSfxTowel, kWipeSeconds);
+                          towel.LoopSound(kSfxTowel);
                           towel.UsingDirty();
                           eng::Tweens::Fade(*foodCrumbs, 0, 1);
                       }));

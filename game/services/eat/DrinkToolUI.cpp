@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/eat/CharacterEatUI.h"
 
 namespace game {
@@ -40,7 +41,11 @@ void DrinkToolUI::Drinking() {
     eng::Tweens::Sequence()
         .SetLink(gameObject().handle())
         .Insert(0, eng::Tweens::Fade(*Img[2], 0, kHalfSeconds))
-        .Insert(kHalfSeconds, eng::Tweens::Fade(*Img[1], 0, kHalfSeconds));
+        .Insert(kHalfSeconds, eng::Tweens::Fade(*Img[1], 0, kHalfSeconds))
+        .OnComplete([this] {
+            // Empty: the lapping stops here, not when the glass has faded.
+            if (auto* sound = gameObject().GetComponent<LoopingSound>()) sound->Stop();
+        });
 }
 
 bool DrinkToolUI::PlayOn(eng::GameObject& hit) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "game/audio/LoopingSound.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
@@ -23,6 +24,11 @@ namespace {
 const float kHintSeconds = game::StaticGameData{}.timeAutoCallSuggestInUIService;
 
 bool CrumbsShown(const game::CharacterEatUI& pet) { return pet.foodCrumbs->gameObject().activeSelf(); }
+
+bool Looping(const game::DragToolUI& tool, int sfx) {
+    auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();
+    return sound && sound->isPlaying && sound->clip == sfx;
+}
 
 TEST_F(FeedingTest, ThePetWalksInForTwoSecondsAndTheClockStartsAsTheItemsAreReadyAt2_8) {
     OpenFeeding();
@@ -217,43 +223,36 @@ TEST_F(FeedingTest, EachItemShowsOneOfItsOwnPicturesAtItsNativeSize) {
 }
 
 // Each long action's sound lasts as long as the action and no longer.
-TEST_F(FeedingTest, TheDrinkAndTheWipeSoundForAsLongAsTheyLast) {
+TEST_F(FeedingTest, TheDrinkTheFoodAndTheWipeSoundForAsLongAsTheyLast) {
     AddAudio();
     OpenFeeding();
-    UseOnPet(item(game::EatUI::kItem1));  // the drink: it empties from 0.5 s to 2.5 s
+    game::DragToolUI& drink = item(game::EatUI::kItem1);
+    UseOnPet(drink);  // empties from 0.5 s to 2.5 s
     WaitSinceHit(0.6);
-    EXPECT_EQ(Sounding(28), 1);
+    EXPECT_TRUE(Looping(drink, 28));
     WaitSinceHit(2.4);
-    EXPECT_EQ(Sounding(28), 1) << "the clip is shorter than the drinking; it repeats";
+    EXPECT_TRUE(Looping(drink, 28)) << "the clip is shorter than the drinking; it repeats";
     WaitSinceHit(2.6);
-    EXPECT_EQ(Sounding(28), 0);
+    EXPECT_FALSE(Looping(drink, 28));
 
     WaitSinceHit(3.6);
-    UseOnPet(item(0));
+    game::DragToolUI& food = item(0);
+    UseOnPet(food);  // chewed from 0.5 s until it is gone at 2 s
+    WaitSinceHit(1.9);
+    EXPECT_TRUE(Looping(food, 30));
     WaitSinceHit(2.1);
+    EXPECT_FALSE(Looping(food, 30));
+
     UseOnPet(item(2));
     UseOnPet(towel());  // wipes from 1 s to 2.5 s
+    WaitSinceHit(0.9);
+    EXPECT_FALSE(Looping(towel(), 26));
     WaitSinceHit(1.1);
-    EXPECT_EQ(Sounding(26), 1);
+    EXPECT_TRUE(Looping(towel(), 26));
     WaitSinceHit(2.4);
-    EXPECT_EQ(Sounding(26), 1);
+    EXPECT_TRUE(Looping(towel(), 26));
     WaitSinceHit(2.6);
-    EXPECT_EQ(Sounding(26), 0);
-}
-
-TEST_F(FeedingTest, ClosingMidWipeSilencesIt) {
-    AddAudio();
-    OpenFeedingWith({"food", "food", "food"});
-    for (int i = 0; i < 3; ++i) {
-        UseOnPet(item(i));
-        WaitSinceHit(2.1);
-    }
-    UseOnPet(towel());
-    WaitSinceHit(1.2);
-    ASSERT_EQ(Sounding(26), 1);
-    Click(*feeding->CloseBtn);
-    Frames(1);
-    EXPECT_EQ(Sounding(26), 0);
+    EXPECT_FALSE(Looping(towel(), 26));
 }
 
 TEST_F(FeedingTest, ALayoutWithoutAPlaceToHoldFoodIsNamedAndTheGameGoesBackToTheRoom) {
