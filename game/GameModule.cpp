@@ -64,6 +64,7 @@
 #include "game/world/FurnitureManager.h"
 #include "game/world/GiftBox.h"
 #include "game/world/RockingHorse.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/Seat.h"
 #include "game/world/Timer.h"
 #include "game/world/Trampoline.h"
@@ -113,6 +114,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Character>();
     eng::ComponentRegistry::Register<CharacterControl>();
     eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<RoomBounds>();
     eng::ComponentRegistry::Register<TouchPoint>();
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();

@@ -251,3 +251,35 @@ TEST_F(TouchTest, TouchingAPetsRequestActsOnItsKind) {
 }
 
 }  // namespace
+
+TEST_F(TouchTest, APetInFlightTakesNoRequestFoodOrErrandUntilItLands) {
+    // Speech cycles every second or two, asking every free pet.
+    data->staticGameData.timeSpeakBoxFrom = 1;
+    data->staticGameData.timeSpeakBoxTo = 2;
+    data->staticGameData.numberPetCreatedSpeakBoxFrom = 4;
+    data->staticGameData.numberPetCreatedSpeakBoxTo = 5;
+    roster->StartCoroutine(roster->CallSpeakingCharacter());
+    Character* pet = AddPet({0, -7});
+    for (int throwNo = 0; throwNo < 20; ++throwNo) {
+        pet->CloseSpeaking();
+        Vec2 finger = CanvasOfPet(pet);
+        Down(finger);
+        ASSERT_EQ(pet->characterControl->state, CharacterState::Selected) << "throw " << throwNo;
+        const float dx = static_cast<float>(throwNo % 5) - 2;
+        Vec2 high = CanvasOf({dx, 3});
+        Drag(finger, high, 15);
+        Frames(20);
+        Vec2 flick = CanvasOf({dx * 1.5f, 5});
+        Move(flick);
+        Up(flick);
+        int airborne = 0;
+        while (pet->characterControl->InFlight() && airborne < 600) {
+            EXPECT_TRUE(roster->GetListCharacterFree().empty()) << "throw " << throwNo;
+            Frames(1);
+            ++airborne;
+        }
+        EXPECT_LT(airborne, 180) << "throw " << throwNo << " hung in the air";
+        EXPECT_LT(pet->transform().position().y, -5.2f) << "throw " << throwNo << " landed on the floor";
+        Seconds(0.5);
+    }
+}
