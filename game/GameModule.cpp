@@ -41,6 +41,7 @@
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/services/clean/CleanComponents.h"
+#include "game/services/eat/EatComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
@@ -142,6 +143,7 @@ void RegisterGameModule() {
 
     RegisterServiceComponents();
     RegisterCleanComponents();
+    RegisterEatComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game
