@@ -39,6 +39,7 @@
 #include "game/platform/RatePopup.h"
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
+#include "game/services/brushteeth/BrushTeethComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
@@ -138,6 +139,7 @@ void RegisterGameModule() {
 
     RegisterServiceComponents();
     RegisterCleanComponents();
+    RegisterBrushTeethComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

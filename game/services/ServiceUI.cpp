@@ -5,6 +5,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +84,10 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
         petSkinSave = *look;
     else
         eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
+    if (std::string missing = MissingPieces(); !missing.empty()) {
+        LeaveBrokenLayout(missing);
+        return;
+    }
     InitPieces();
 
     const eng::Handle owner = gameObject().handle();
@@ -105,6 +110,33 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     SetShown(clock, false);
     SetShown(heartProcessBar, false);
     CheckHack();
+}
+
+std::string ServiceUI::MissingPieces() const {
+    if (!Character) return "no target";
+    const int tools = static_cast<int>(Tool.size());
+    if (ToolCount() >= 0 && tools != ToolCount())
+        return "needs " + std::to_string(ToolCount()) + " tools, has " + std::to_string(tools);
+    for (int i = 0; i < tools; ++i)
+        if (!Tool[static_cast<size_t>(i)]) return "tool " + std::to_string(i) + " is missing";
+    return Character->MissingPieces();
+}
+
+void ServiceUI::LeaveBrokenLayout(const std::string& missing) {
+    eng::Log::Error(eng::Assets::DisplayName(std::string("ui/") + TypeName() + ".json") + ": " + missing +
+                    "; back to the room");
+    // Left on the next update: the screen manager is still opening this screen.
+    eng::Tweens::Sequence().SetLink(gameObject().handle()).InsertCallback(0, [this] {
+        if (closed_) return;
+        OpenRoom();
+        Close();
+    });
+}
+
+void ServiceUI::OpenRoom() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
 }
 
 void ServiceUI::InitPieces() {
@@ -179,9 +211,7 @@ float ServiceUI::BarSeconds(bool left) const {
 void ServiceUI::CloseBtnOnClick() {
     // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
     if (closed_) return;
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
-    if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
+    OpenRoom();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
         analytics->LogEventWithParameterString(ServiceEventName(), "time_skip", FormatSeconds(BarSeconds(false)));

@@ -82,6 +82,13 @@ protected:
     void ReflectPetSkinSave(eng::Reflector& r);
     void ReflectHintRoutine(eng::Reflector& r);
 
+    // What the layout lacks for the service to be played to its end, empty
+    // when nothing: then the screen says so, naming its file, and goes back to
+    // the room instead of leaving the player stuck.
+    virtual std::string MissingPieces() const;
+    // How many tools the service needs; any number when negative.
+    virtual int ToolCount() const { return -1; }
+
     // Empties each step slot the service uses and puts its handler in.
     virtual void RegisterSteps(GameManager& gm) = 0;
     // Run once at opening, before the clock and the bar are set up.
@@ -96,6 +103,9 @@ protected:
     static void RaiseActionSuggest();
 
 private:
+    // Back to the room, which frees the pet.
+    void OpenRoom();
+    void LeaveBrokenLayout(const std::string& missing);
     void StartHint();
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).

@@ -1,0 +1,54 @@
+#include "game/services/brushteeth/BrushTeethUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/app/GameManager.h"
+#include "game/services/CharacterUI.h"
+#include "game/services/InteractiveObjectUI.h"
+#include "game/services/brushteeth/CharacterBrushTeeth.h"
+#include "game/ui/StaticClass.h"
+
+namespace game {
+
+CharacterBrushTeeth* BrushTeethUI::Pet() const { return dynamic_cast<CharacterBrushTeeth*>(Character); }
+
+InteractiveObjectUI* BrushTeethUI::ToolAt(ToolIndex index) const {
+    auto i = static_cast<size_t>(index);
+    if (i < Tool.size() && Tool[i]) return Tool[i];
+    eng::Log::Error("BrushTeethUI has no tool " + std::to_string(i) + " (toothbrush, towel)");
+    return nullptr;
+}
+
+void BrushTeethUI::RegisterSteps(GameManager& gm) {
+    const eng::Handle owner = gameObject().handle();
+    gm.AcSetupBrushTeeth.Clear();
+    gm.AcSetupBrushTeeth.Add([this] { SetupBrushTeeth(); }, owner);
+    gm.AcSetupTowelTeeth.Clear();
+    gm.AcSetupTowelTeeth.Add([this] { SetupTowelTweeth(); }, owner);
+}
+
+void BrushTeethUI::SetupBrushTeeth() {
+    CharacterBrushTeeth* pet = Pet();
+    InteractiveObjectUI* toothbrush = ToolAt(kToothbrush);
+    if (!pet || !toothbrush) return;
+    pet->Preparing();
+    toothbrush->Preparing();
+    if (CharacterUI* view = pet->GetCharacterUI()) view->PlayAnimation(0, StaticClass::idle, true);
+    // The pet takes the brush only once it is offered.
+    PopInFirstTool(*toothbrush, kFirstToolDelay, [pet] { pet->Ready(); });
+    RaiseActionSuggest();
+}
+
+void BrushTeethUI::SetupTowelTweeth() {
+    CharacterBrushTeeth* pet = Pet();
+    InteractiveObjectUI* towel = ToolAt(kTowel);
+    if (!pet || !towel) return;
+    pet->Preparing();
+    towel->Preparing();
+    PopInTool(*towel, [pet] { pet->Ready(); });
+    RaiseActionSuggest();
+}
+
+}  // namespace game
