@@ -93,8 +93,7 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     const eng::Handle owner = gameObject().handle();
     if (GameManager* gm = GameManager::Ins()) {
         RegisterSteps(*gm);
-        gm->AcCompleteUI.Clear();
-        gm->AcCompleteUI.Add([this] { CompeteGame(); }, owner);
+        TakeSlot(gm->AcCompleteUI, [this] { CompeteGame(); });
     }
     if (UIManager* ui = UIManager::Ins()) {
         ui->ActionSuggest.Clear();
@@ -172,6 +171,17 @@ void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onRea
             tool.Ready();
             if (onReady) onReady();
         });
+}
+
+void ServiceUI::TakeSlot(eng::Event<>& slot, std::function<void()> handler) {
+    slot.Clear();
+    slot.Add(std::move(handler), gameObject().handle());
+}
+
+InteractiveObjectUI* ServiceUI::ToolAt(size_t index, const char* toolNames) const {
+    if (index < Tool.size() && Tool[index]) return Tool[index];
+    eng::Log::Error(std::string(TypeName()) + " has no tool " + std::to_string(index) + " (" + toolNames + ")");
+    return nullptr;
 }
 
 void ServiceUI::RaiseActionSuggest() {

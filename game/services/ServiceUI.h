@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RoutineScheduler.h"
 #include "game/data/PetSkinSave.h"
@@ -101,6 +102,11 @@ protected:
     // A later step's tool: no delay, and only the tool's Ready at its end.
     void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
     static void RaiseActionSuggest();
+    // Empties a step slot and puts this screen's handler in.
+    void TakeSlot(eng::Event<>& slot, std::function<void()> handler);
+    // Tool `index` of the step order, or null (logged, with the service's
+    // tool names for the reader) when the layout lacks it.
+    InteractiveObjectUI* ToolAt(size_t index, const char* toolNames) const;
 
 private:
     // Back to the room, which frees the pet.

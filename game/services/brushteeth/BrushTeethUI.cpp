@@ -1,9 +1,6 @@
 #include "game/services/brushteeth/BrushTeethUI.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/app/GameManager.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"
@@ -14,19 +11,9 @@ namespace game {
 
 CharacterBrushTeeth* BrushTeethUI::Pet() const { return dynamic_cast<CharacterBrushTeeth*>(Character); }
 
-InteractiveObjectUI* BrushTeethUI::ToolAt(ToolIndex index) const {
-    auto i = static_cast<size_t>(index);
-    if (i < Tool.size() && Tool[i]) return Tool[i];
-    eng::Log::Error("BrushTeethUI has no tool " + std::to_string(i) + " (toothbrush, towel)");
-    return nullptr;
-}
-
 void BrushTeethUI::RegisterSteps(GameManager& gm) {
-    const eng::Handle owner = gameObject().handle();
-    gm.AcSetupBrushTeeth.Clear();
-    gm.AcSetupBrushTeeth.Add([this] { SetupBrushTeeth(); }, owner);
-    gm.AcSetupTowelTeeth.Clear();
-    gm.AcSetupTowelTeeth.Add([this] { SetupTowelTweeth(); }, owner);
+    TakeSlot(gm.AcSetupBrushTeeth, [this] { SetupBrushTeeth(); });
+    TakeSlot(gm.AcSetupTowelTeeth, [this] { SetupTowelTweeth(); });
 }
 
 void BrushTeethUI::SetupBrushTeeth() {

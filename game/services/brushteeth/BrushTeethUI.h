@@ -30,7 +30,7 @@ protected:
 
 private:
     CharacterBrushTeeth* Pet() const;
-    InteractiveObjectUI* ToolAt(ToolIndex index) const;
+    InteractiveObjectUI* ToolAt(ToolIndex index) const { return ServiceUI::ToolAt(index, "toothbrush, towel"); }
 };
 
 }  // namespace game

@@ -8,18 +8,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/services/ActionSound.h"
 #include "game/services/CharacterUI.h"
-#include "game/services/InteractiveObjectUI.h"
 #include "game/ui/StaticClass.h"
 
 namespace game {
-namespace {
-
-void CompleteTool(eng::Transform& tool) {
-    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->Complete();
-}
-
-}  // namespace
-
 void CharacterBrushTeeth::Reflect(eng::Reflector& r) {
     r.Field("boxCol", boxCol);
     r.Field("brushTeethPos", brushTeethPos);

@@ -80,10 +80,6 @@ void CharacterTargetUI::Init() {
     if (ImgWet) ImgWet->SetAlpha(0);
 }
 
-void CharacterTargetUI::CompleteTool(eng::Transform& tool) {
-    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->Complete();
-}
-
 void CharacterTargetUI::PlayWithBrush(eng::Transform& brush) {
     BeginPlay();
     if (!LayoutComplete()) return;
