@@ -41,6 +41,8 @@
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/services/brushteeth/BrushTeethComponents.h"
+#include "game/services/fever/FeverComponents.h"
+#include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
@@ -144,6 +146,8 @@ void RegisterGameModule() {
     RegisterServiceComponents();
     RegisterCleanComponents();
     RegisterBrushTeethComponents();
+    RegisterFeverComponents();
+    RegisterTreatmentComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

@@ -40,8 +40,9 @@ public:
     void OnPointerUp(const eng::PointerEvent& e) override;
 
 protected:
-    // The standard fields, for the tool's Reflect (which lists its own after them).
-    void ReflectStandard(eng::Reflector& r);
+    // The standard fields, for the tool's Reflect (which lists its own after
+    // them); a tool of several pictures lists them itself instead of Img.
+    void ReflectStandard(eng::Reflector& r, bool withImg = true);
 
     // Where the target is looked for: the tool's position unless it says otherwise.
     virtual eng::Vec2 HitPoint() const;

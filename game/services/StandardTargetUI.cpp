@@ -47,6 +47,10 @@ void StandardTargetUI::CompleteTool(eng::Transform& tool) {
     if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->Complete();
 }
 
+void StandardTargetUI::LoopToolSound(eng::Transform& tool, int index, float every) {
+    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->LoopSound(index, every);
+}
+
 void StandardTargetUI::SetColliderEnabled(bool enabled) {
     if (boxCol) boxCol->SetEnabled(enabled);
 }

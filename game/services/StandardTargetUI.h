@@ -41,6 +41,8 @@ protected:
     void BeginPlay() { ObjectExit(); }
     // The pet's animation with the tool is over: the tool finishes its step.
     static void CompleteTool(eng::Transform& tool);
+    // The tool's sound runs as long as its action, which ends in the tool's Complete.
+    static void LoopToolSound(eng::Transform& tool, int index, float every = 0);
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ void PrintTo(const Demo& d, std::ostream* os) { *os << d.script; }
 
 constexpr Demo kDemos[] = {
     {"brushteeth.script", "start_brushteeth", "brushteeth", "BrushTeethUI"},
+    {"fever.script", "start_fever", "fever", "FeverUI"},
+    {"treament.script", "start_treatment", "treament", "TreatmentUI"},
 };
 
 class CareDemo : public testing::TestWithParam<Demo> {};

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/services/ActionSound.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/ui/StaticClass.h"
 
@@ -39,9 +39,8 @@ void CharacterBrushTeeth::PlayWithBrushTeeth(eng::Transform& brushteeth) {
     // The collider stays on: the towel is still hidden, nothing else can come.
     BeginPlay();
     if (!MissingPieces().empty()) return;
-    ActionSound::Start(gameObject(), kSfxBrushTeeth);
+    LoopToolSound(brushteeth, kSfxBrushTeeth);
     auto done = [this, &brushteeth] {
-        ActionSound::Stop(gameObject());
         characterUI->PlayAnimation(0, StaticClass::idle, true);
         CompleteTool(brushteeth);
     };
@@ -66,8 +65,7 @@ void CharacterBrushTeeth::PlayWithTowelTeeth(eng::Transform& towelTeeth) {
     std::vector<eng::Vec3> wipe;
     for (int i = 0; i < kTowelPoints - 1; ++i) wipe.push_back(towelTeethPos[static_cast<size_t>(i)]->transform().position());
     const eng::Vec3 rest = towelTeethPos[kTowelPoints - 1]->transform().position();
-    const float wipeSeconds = kToMouthSeconds + kWipePasses * kWipePassSeconds;
-    ActionSound::StartFor(gameObject(), kSfxTowel, wipeSeconds);
+    LoopToolSound(towelTeeth, kSfxTowel);
     const eng::Handle link = gameObject().handle();
     eng::Tweens::Move(towelTeeth, brushTeethPos->transform().position(), kToMouthSeconds)
         .SetEase(eng::Ease::Linear)
@@ -76,6 +74,10 @@ void CharacterBrushTeeth::PlayWithTowelTeeth(eng::Transform& towelTeeth) {
             seq.Insert(0, eng::Tweens::MovePath(towelTeeth, wipe, kWipePassSeconds, eng::PathType::CatmullRom, 10)
                               .SetEase(eng::Ease::Linear)
                               .SetLoops(kWipePasses, eng::LoopType::Yoyo));
+            // The rubbing is over: the towel goes quiet on its way to rest.
+            seq.InsertCallback(kWipePasses * kWipePassSeconds, [&towelTeeth] {
+                if (auto* sound = towelTeeth.gameObject().GetComponent<LoopingSound>()) sound->Stop();
+            });
             seq.Insert(kWipePasses * kWipePassSeconds,
                        eng::Tweens::Move(towelTeeth, rest, kToRestSeconds).SetEase(eng::Ease::Linear));
             seq.Insert(kWipePasses * kWipePassSeconds + kToRestSeconds,

@@ -6,7 +6,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "game/data/StaticGameData.h"
-#include "game/services/ActionSound.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
@@ -41,6 +41,10 @@ protected:
         return entry ? entry->GetAnimation().Name() : "";
     }
     void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
+    static bool Heard(const game::DragToolUI& tool) {
+        const auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();
+        return sound && sound->isPlaying;
+    }
     void Until(double sinceHit) {
         while (SinceHit() < sinceHit - 1e-6) Frames(1);
     }
@@ -76,7 +80,7 @@ TEST_F(TeethTest, TheToothbrushVanishesAtTheTouchAndThePetBrushesWhileTheFoamGro
     EXPECT_EQ(toothbrush().transform().localScale().x, 0);
     EXPECT_EQ(PetAnimation(), StaticClass::brush_teeth);
     EXPECT_FALSE(pet().glow->activeSelf());
-    EXPECT_TRUE(game::ActionSound::IsPlaying(pet().gameObject())) << "the brushing is heard";
+    EXPECT_TRUE(Heard(toothbrush())) << "the brushing is heard";
     // 0.3 at once, then to 1 from 0.5 s to 2.5 s.
     struct Sample {
         double at;
@@ -104,7 +108,7 @@ TEST_F(TeethTest, TheTowelComesOneSecondAfterTheBrushingWhateverItsLength) {
         EXPECT_EQ(PetAnimation(), StaticClass::brush_teeth);
         Until(brushing + 0.05);
         EXPECT_EQ(PetAnimation(), StaticClass::idle);
-        EXPECT_FALSE(game::ActionSound::IsPlaying(pet().gameObject())) << "the sound stops with the brushing";
+        EXPECT_FALSE(Heard(toothbrush())) << "the sound stops with the brushing";
         EXPECT_TRUE(toothbrush().isCompleted);
         Until(brushing + 1 - 0.05);
         EXPECT_EQ(towel().transform().localScale().x, 0);
@@ -120,7 +124,7 @@ TEST_F(TeethTest, TheTowelWipesTheFoamAwayAndTheResultScreenOpens6_5sAfterItsDro
     OpenTeeth();
     UseOnPet(toothbrush());
     UseOnPet(towel());
-    EXPECT_TRUE(game::ActionSound::IsPlaying(pet().gameObject())) << "the wipe is heard";
+    EXPECT_TRUE(Heard(towel())) << "the wipe is heard";
     const float fillAtDrop = teeth->heartProcessBar->FillImg->fillAmount;
     const float T = teeth->perfectTimePlay;
     Until(1);
@@ -131,7 +135,7 @@ TEST_F(TeethTest, TheTowelWipesTheFoamAwayAndTheResultScreenOpens6_5sAfterItsDro
     Until(4);
     EXPECT_NEAR(Foam(), 0, 0.01f);
     Until(4.1);
-    EXPECT_FALSE(game::ActionSound::IsPlaying(pet().gameObject())) << "silent once the wiping is over";
+    EXPECT_FALSE(Heard(towel())) << "silent once the wiping is over";
     Until(5.5);
     ExpectNear(towel().transform().position(), pet().towelTeethPos[3]->transform().position(), 0.05f);
     Until(6.5 - 0.05);

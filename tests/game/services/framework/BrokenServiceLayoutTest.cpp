@@ -58,6 +58,10 @@ const Broken kBroken[] = {
     {"brushteeth", "BrushTeethUI", "no towel", DropLastTool()},
     {"brushteeth", "BrushTeethUI", "no foam", DropTargetField("CharacterBrushTeeth", "ToothpasteFoam")},
     {"brushteeth", "BrushTeethUI", "not JSON", nullptr},
+    {"fever", "FeverUI", "no sticker", DropLastTool()},
+    {"fever", "FeverUI", "no sticker points", DropTargetField("CharacterFeverUI", "pathPos1")},
+    {"treament", "TreatmentUI", "no ointment picture", DropTargetField("CharacterTreatmentUI", "spriteThuocBoi")},
+    {"treament", "TreatmentUI", "no wound", DropTargetField("CharacterTreatmentUI", "VetThuong")},
 };
 
 class BrokenServiceLayout : public ServiceTest, public testing::WithParamInterface<Broken> {
