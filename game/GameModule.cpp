@@ -44,6 +44,7 @@
 #include "game/services/fever/FeverComponents.h"
 #include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
+#include "game/services/eat/EatComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
@@ -145,6 +146,7 @@ void RegisterGameModule() {
 
     RegisterServiceComponents();
     RegisterCleanComponents();
+    RegisterEatComponents();
     RegisterBrushTeethComponents();
     RegisterFeverComponents();
     RegisterTreatmentComponents();

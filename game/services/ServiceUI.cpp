@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +61,10 @@ void ServiceUI::ReflectHintRoutine(eng::Reflector& r) {
 }
 
 void ServiceUI::Start() {
+    if (!fault_.empty()) {
+        LeaveBroken();
+        return;
+    }
     if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, gameObject().handle());
     if (TimeScaleUp)
         TimeScaleUp->onClick.Add([] { eng::Time::SetTimeScale(eng::Time::timeScale() + 1); }, gameObject().handle());
@@ -77,8 +80,9 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
         petSkinSave = *look;
     else
         eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
-    if (std::string missing = MissingPieces(); !missing.empty()) {
-        LeaveBrokenLayout(missing);
+    fault_ = LayoutFault();
+    if (!fault_.empty()) {
+        eng::Log::Error("content/ui/" + std::string(TypeName()) + ".json: " + fault_ + "; back to the room");
         return;
     }
     InitPieces();
@@ -104,31 +108,14 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     CheckHack();
 }
 
-std::string ServiceUI::MissingPieces() const {
+std::string ServiceUI::LayoutFault() const {
     if (!Character) return "no target";
     const int tools = static_cast<int>(Tool.size());
     if (ToolCount() >= 0 && tools != ToolCount())
         return "needs " + std::to_string(ToolCount()) + " tools, has " + std::to_string(tools);
     for (int i = 0; i < tools; ++i)
         if (!Tool[static_cast<size_t>(i)]) return "tool " + std::to_string(i) + " is missing";
-    return Character->MissingPieces();
-}
-
-void ServiceUI::LeaveBrokenLayout(const std::string& missing) {
-    eng::Log::Error(eng::Assets::DisplayName(std::string("ui/") + TypeName() + ".json") + ": " + missing +
-                    "; back to the room");
-    // Left on the next update: the screen manager is still opening this screen.
-    eng::Tweens::Sequence().SetLink(gameObject().handle()).InsertCallback(0, [this] {
-        if (closed_) return;
-        OpenRoom();
-        Close();
-    });
-}
-
-void ServiceUI::OpenRoom() {
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
-    if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
+    return Character->LayoutFault();
 }
 
 void ServiceUI::InitPieces() {
@@ -215,6 +202,7 @@ void ServiceUI::CloseBtnOnClick() {
     // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
     if (closed_) return;
     OpenRoom();
+    if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
         analytics->LogEventWithParameterString(ServiceEventName(), "time_skip",
@@ -237,6 +225,16 @@ void ServiceUI::CompeteGame() {
     BeforeResult();
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::OpenRoom() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::LeaveBroken() {
+    OpenRoom();
+    Close();
 }
 
 void ServiceUI::Close() {

@@ -83,10 +83,11 @@ protected:
     void ReflectPetSkinSave(eng::Reflector& r);
     void ReflectHintRoutine(eng::Reflector& r);
 
-    // What the layout lacks for the service to be played to its end, empty
-    // when nothing: then the screen says so, naming its file, and goes back to
-    // the room instead of leaving the player stuck.
-    virtual std::string MissingPieces() const;
+    // What the layout lacks for the service to run (said in the error), or
+    // nothing. A screen that lacks something opens no step: on its first
+    // frame it goes back to the room, which frees the pet. By default: the
+    // target, ToolCount tools, and what the target itself lacks.
+    virtual std::string LayoutFault() const;
     // How many tools the service needs; any number when negative.
     virtual int ToolCount() const { return -1; }
 
@@ -109,14 +110,15 @@ protected:
     InteractiveObjectUI* ToolAt(size_t index, const char* toolNames) const;
 
 private:
-    // Back to the room, which frees the pet.
-    void OpenRoom();
-    void LeaveBrokenLayout(const std::string& missing);
     void StartHint();
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).
     float BarSeconds(bool left) const;
+    // The room overlay again; it frees the pet.
+    static void OpenRoom();
+    void LeaveBroken();
     bool closed_ = false;
+    std::string fault_;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     // The pet view the screen dresses at opening; null for a target without one.
     virtual CharacterUI* GetCharacterUI() const { return nullptr; }
     // What its layout lacks for the service to be played to its end; empty when nothing.
-    virtual std::string MissingPieces() const { return {}; }
+    virtual std::string LayoutFault() const { return {}; }
 };
 
 }  // namespace game

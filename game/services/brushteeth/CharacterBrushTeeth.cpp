@@ -20,7 +20,7 @@ void CharacterBrushTeeth::Reflect(eng::Reflector& r) {
     r.Field("glow", glow);
 }
 
-std::string CharacterBrushTeeth::MissingPieces() const {
+std::string CharacterBrushTeeth::LayoutFault() const {
     if (!characterUI) return "the pet has no pet view";
     if (!brushTeethPos) return "the pet has no mouth point (brushTeethPos)";
     if (!ToothpasteFoam) return "the pet has no foam (ToothpasteFoam)";
@@ -38,7 +38,7 @@ void CharacterBrushTeeth::Init() {
 void CharacterBrushTeeth::PlayWithBrushTeeth(eng::Transform& brushteeth) {
     // The collider stays on: the towel is still hidden, nothing else can come.
     BeginPlay();
-    if (!MissingPieces().empty()) return;
+    if (!LayoutFault().empty()) return;
     LoopToolSound(brushteeth, kSfxBrushTeeth);
     auto done = [this, &brushteeth] {
         characterUI->PlayAnimation(0, StaticClass::idle, true);
@@ -61,7 +61,7 @@ void CharacterBrushTeeth::PlayWithBrushTeeth(eng::Transform& brushteeth) {
 
 void CharacterBrushTeeth::PlayWithTowelTeeth(eng::Transform& towelTeeth) {
     BeginPlay();
-    if (!MissingPieces().empty()) return;
+    if (!LayoutFault().empty()) return;
     std::vector<eng::Vec3> wipe;
     for (int i = 0; i < kTowelPoints - 1; ++i) wipe.push_back(towelTeethPos[static_cast<size_t>(i)]->transform().position());
     const eng::Vec3 rest = towelTeethPos[kTowelPoints - 1]->transform().position();

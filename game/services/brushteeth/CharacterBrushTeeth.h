@@ -41,7 +41,7 @@ public:
     void PlayWithBrushTeeth(eng::Transform& brushteeth);
     void PlayWithTowelTeeth(eng::Transform& towelTeeth);
 
-    std::string MissingPieces() const override;
+    std::string LayoutFault() const override;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ void CharacterFeverUI::Reflect(eng::Reflector& r) {
     r.Field("glow", glow);
 }
 
-std::string CharacterFeverUI::MissingPieces() const {
+std::string CharacterFeverUI::LayoutFault() const {
     if (!characterUI) return "the pet has no pet view";
     auto two = [](const std::vector<eng::GameObject*>& points) {
         return points.size() == 2 && points[0] && points[1];
@@ -41,7 +41,7 @@ std::string CharacterFeverUI::MissingPieces() const {
 void CharacterFeverUI::PlayWithThermometer(eng::Transform& thermometer, ThermometerToolUI& therTool) {
     BeginPlay();
     therToolUI = &therTool;
-    if (!MissingPieces().empty()) return;
+    if (!LayoutFault().empty()) return;
     const eng::Vec3 p0 = At(pathPos, 0), p1 = At(pathPos, 1);
     auto linear = [](eng::TweenHandle t) { return t.SetEase(eng::Ease::Linear); };
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle()).SetEase(eng::Ease::Linear);
@@ -58,7 +58,7 @@ void CharacterFeverUI::PlayWithThermometer(eng::Transform& thermometer, Thermome
 
 void CharacterFeverUI::PlayWithAntipyreticStickers(eng::Transform& antipyreticStickers) {
     BeginPlay();
-    if (!MissingPieces().empty()) return;
+    if (!LayoutFault().empty()) return;
     const eng::Vec3 s0 = At(pathPos1, 0), s1 = At(pathPos1, 1);
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
     seq.Insert(0, eng::Tweens::Move(antipyreticStickers, s0, 0.5f).SetEase(eng::Ease::Linear).OnStart([] {

@@ -32,7 +32,7 @@ public:
     void PlayWithThermometer(eng::Transform& thermometer, ThermometerToolUI& therTool);
     void PlayWithAntipyreticStickers(eng::Transform& antipyreticStickers);
 
-    std::string MissingPieces() const override;
+    std::string LayoutFault() const override;
 };
 
 }  // namespace game

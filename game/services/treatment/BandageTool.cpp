@@ -8,7 +8,7 @@
 namespace game {
 
 void BandageTool::Reflect(eng::Reflector& r) {
-    ReflectStandard(r, false);
+    ReflectFlags(r);
     r.Field("target", target);
 }
 

@@ -29,7 +29,7 @@ void CharacterTreatmentUI::Reflect(eng::Reflector& r) {
     r.Field("glow", glow);
 }
 
-std::string CharacterTreatmentUI::MissingPieces() const {
+std::string CharacterTreatmentUI::LayoutFault() const {
     if (!characterUI) return "the pet has no pet view";
     if (!VetThuong) return "the pet has no wound (VetThuong)";
     if (!ThuocBoi) return "the pet has no ointment dab (ThuocBoi)";
@@ -47,7 +47,7 @@ void CharacterTreatmentUI::Init() {
 
 void CharacterTreatmentUI::PlayWithTypeMedicine(eng::Transform& typeMedicine) {
     BeginPlay();
-    if (!MissingPieces().empty()) return;
+    if (!LayoutFault().empty()) return;
     const eng::Vec3 m0 = medicinePos[0]->transform().position(), m1 = medicinePos[1]->transform().position(),
                     m2 = medicinePos[2]->transform().position();
     eng::Transform& dab = ThuocBoi->transform();
@@ -73,7 +73,7 @@ void CharacterTreatmentUI::PlayWithTypeMedicine(eng::Transform& typeMedicine) {
 
 void CharacterTreatmentUI::PlayWithBandage(eng::Transform& bandage) {
     BeginPlay();
-    if (!MissingPieces().empty()) return;
+    if (!LayoutFault().empty()) return;
     const eng::Vec3 w = VetThuong->transform().position();
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle()).SetEase(eng::Ease::Linear);
     seq.Insert(0, Linear(eng::Tweens::Move(bandage, w, 1)));

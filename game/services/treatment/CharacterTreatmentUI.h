@@ -36,7 +36,7 @@ public:
     void PlayWithTypeMedicine(eng::Transform& typeMedicine);
     void PlayWithBandage(eng::Transform& bandage);
 
-    std::string MissingPieces() const override;
+    std::string LayoutFault() const override;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 void TypeMedicineTool::Reflect(eng::Reflector& r) {
-    ReflectStandard(r, false);
+    ReflectFlags(r);
     r.Field("ImgPiece", ImgPiece);
     r.Field("target", target);
 }
