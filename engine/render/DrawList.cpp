@@ -94,6 +94,38 @@ ClipPolygon ClipToRect(const ClipPolygon& in, const SDL_Rect& r) {
     return poly;
 }
 
+// SDL's software renderer blits a quad whose two triangles make an upright
+// rectangle listed clockwise from its top-left (or bottom-right) corner, and
+// rasterises anything else triangle by triangle, many times slower. Sprites
+// arrive from the bottom-left, so upright rectangles are put in that order;
+// the two triangles cover the same pixels either way. Keeps other shapes.
+void OrderUprightRect(SDL_Vertex* v) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    SDL_Vertex ordered[4];
+    int found = 0;
+    const float corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < 4; ++i)
+            if (v[i].position.x == corners[c][0] && v[i].position.y == corners[c][1]) {
+                ordered[c] = v[i];
+                ++found;
+                break;
+            }
+    if (found != 4 || x0 == x1 || y0 == y1) return;
+    // The corners must run around the rectangle, not across it.
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint &a = v[i].position, &b = v[(i + 1) % 4].position;
+        if (a.x != b.x && a.y != b.y) return;
+    }
+    std::copy(ordered, ordered + 4, v);
+}
+
 bool InsideRect(const SDL_Vertex* v, int n, const SDL_Rect& r) {
     for (int i = 0; i < n; ++i)
         if (v[i].position.x < r.x || v[i].position.y < r.y || v[i].position.x > r.x + r.w ||
@@ -106,17 +138,28 @@ bool InsideRect(const SDL_Vertex* v, int n, const SDL_Rect& r) {
 
 void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count) {
     if (count < 3) return;
+    SDL_Vertex corners[12];
     if (!InsideRect(polygon, count, clip())) {
         ClipPolygon poly;
         for (int i = 0; i < count && i < 4; ++i) poly.v[poly.n++] = ToClip(polygon[i]);
         poly = ClipToRect(poly, clip());
-        if (poly.n < 3) return;
-        SDL_Vertex clipped[12];
-        for (int i = 0; i < poly.n; ++i) clipped[i] = FromClip(poly.v[i]);
-        AddFan(texture, clipped, poly.n);
-        return;
+        // A cut along an edge the polygon already touches repeats a corner.
+        count = 0;
+        for (int i = 0; i < poly.n; ++i) {
+            SDL_Vertex v = FromClip(poly.v[i]);
+            if (count > 0 && v.position.x == corners[count - 1].position.x && v.position.y == corners[count - 1].position.y)
+                continue;
+            corners[count++] = v;
+        }
+        if (count > 1 && corners[0].position.x == corners[count - 1].position.x &&
+            corners[0].position.y == corners[count - 1].position.y)
+            --count;
+        if (count < 3) return;
+    } else {
+        std::copy(polygon, polygon + count, corners);
     }
-    AddFan(texture, polygon, count);
+    if (count == 4) OrderUprightRect(corners);
+    AddFan(texture, corners, count);
 }
 
 void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int count) {

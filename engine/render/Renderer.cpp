@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/RealtimeDriver.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -14,6 +15,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldPass.h"
 
 namespace eng {
@@ -135,6 +137,12 @@ bool Renderer::Init(const RendererOptions& options) {
         return false;
     }
     AdoptDevice();
+    // A window's device keeps its own copy of every texture; headless, the
+    // screenshot path and tests read ours.
+    Texture::SetKeepPixels(!s.window);
+    SDL_RendererInfo info{};
+    RealtimeDriver::SetPresentPaced(s.window && SDL_GetRendererInfo(s.renderer, &info) == 0 &&
+                                    (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     s.up = true;
     Input::Init();
     s.renderHook = Loop::AddHook(Loop::Stage::Render, [] {
