@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/platform/TempDir.h"
 #include "game/data/FurnitureData.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
@@ -77,6 +80,25 @@ protected:
         Frames(1);
     }
 
+    void TearDown() override {
+        if (!realContent.empty()) eng::Assets::SetContentRoot(realContent);
+        GameUITest::TearDown();
+    }
+    // The real content through links, without the screen layout `leaveOut`.
+    std::filesystem::path LinkContent(const std::string& leaveOut = "") {
+        namespace fs = std::filesystem;
+        realContent = eng::Assets::ContentRoot();
+        const fs::path real = realContent, copy = linked.path();
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), copy / entry.path().filename());
+        fs::create_directory(copy / "ui");
+        for (const auto& entry : fs::directory_iterator(real / "ui"))
+            if (entry.path().filename() != leaveOut + ".json")
+                fs::create_symlink(entry.path(), copy / "ui" / entry.path().filename());
+        eng::Assets::SetContentRoot(copy.string());
+        eng::Assets::ClearCache();
+        return copy;
+    }
     GamePlayUI* Open(bool atOnce, bool introMinigame, float baseTimeDelay) {
         auto* screen = dynamic_cast<GamePlayUI*>(CanvasManager::Ins()->OpenUI(
             StaticClass::GamePlayUI, {Boxed(atOnce), Boxed(introMinigame), Boxed(baseTimeDelay)}));
@@ -115,6 +137,8 @@ protected:
     game::CharacterManager* roster = nullptr;
     game::SuggestObject* suggest = nullptr;
     game::TransitionGUI* transition = nullptr;
+    TempDir linked;
+    std::string realContent;
 };
 
 TEST_F(GamePlayUITest, ButtonsAndBarsPopInOneByOneFromTheHomeScreenAndOnOtherReturns) {
@@ -313,6 +337,7 @@ TEST_F(GamePlayUITest, AServiceWhoseScreenIsMissingBringsTheOverlayBackAndReleas
     ASSERT_EQ(roster->characterPlayingService, pet);
     transition->HideScreen();
 
+    LinkContent(StaticClass::FeverUI);
     game::ServiceEntry::EnterService("fever", pet->petSkinSave);
     EXPECT_TRUE(log.Contains("FeverUI"));
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::GamePlayUI));
