@@ -61,6 +61,10 @@ void ServiceUI::ReflectHintRoutine(eng::Reflector& r) {
 }
 
 void ServiceUI::Start() {
+    if (!fault_.empty()) {
+        LeaveBroken();
+        return;
+    }
     if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, gameObject().handle());
     if (TimeScaleUp)
         TimeScaleUp->onClick.Add([] { eng::Time::SetTimeScale(eng::Time::timeScale() + 1); }, gameObject().handle());
@@ -76,13 +80,17 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
         petSkinSave = *look;
     else
         eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
+    fault_ = LayoutFault();
+    if (!fault_.empty()) {
+        eng::Log::Error("content/ui/" + std::string(TypeName()) + ".json: " + fault_ + "; back to the room");
+        return;
+    }
     InitPieces();
 
     const eng::Handle owner = gameObject().handle();
     if (GameManager* gm = GameManager::Ins()) {
         RegisterSteps(*gm);
-        gm->AcCompleteUI.Clear();
-        gm->AcCompleteUI.Add([this] { CompeteGame(); }, owner);
+        TakeSlot(gm->AcCompleteUI, [this] { CompeteGame(); });
     }
     if (UIManager* ui = UIManager::Ins()) {
         ui->ActionSuggest.Clear();
@@ -98,6 +106,16 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     SetShown(clock, false);
     SetShown(heartProcessBar, false);
     CheckHack();
+}
+
+std::string ServiceUI::LayoutFault() const {
+    if (!Character) return "no target";
+    const int tools = static_cast<int>(Tool.size());
+    if (ToolCount() >= 0 && tools != ToolCount())
+        return "needs " + std::to_string(ToolCount()) + " tools, has " + std::to_string(tools);
+    for (int i = 0; i < tools; ++i)
+        if (!Tool[static_cast<size_t>(i)]) return "tool " + std::to_string(i) + " is missing";
+    return Character->LayoutFault();
 }
 
 void ServiceUI::InitPieces() {
@@ -133,6 +151,17 @@ void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onRea
             tool.Ready();
             if (onReady) onReady();
         });
+}
+
+void ServiceUI::TakeSlot(eng::Event<>& slot, std::function<void()> handler) {
+    slot.Clear();
+    slot.Add(std::move(handler), gameObject().handle());
+}
+
+InteractiveObjectUI* ServiceUI::ToolAt(size_t index, const char* toolNames) const {
+    if (index < Tool.size() && Tool[index]) return Tool[index];
+    eng::Log::Error(std::string(TypeName()) + " has no tool " + std::to_string(index) + " (" + toolNames + ")");
+    return nullptr;
 }
 
 void ServiceUI::RaiseActionSuggest() {
@@ -172,8 +201,7 @@ float ServiceUI::BarSeconds(bool left) const {
 void ServiceUI::CloseBtnOnClick() {
     // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
     if (closed_) return;
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    OpenRoom();
     if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
@@ -197,6 +225,16 @@ void ServiceUI::CompeteGame() {
     BeforeResult();
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::OpenRoom() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::LeaveBroken() {
+    OpenRoom();
+    Close();
 }
 
 void ServiceUI::Close() {
