@@ -91,7 +91,7 @@ void ItemPetClub::BuyBtnOnClick() {
     if (!data) return;
     if (data->NumHeart() < price) {
         if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::heart}, CanvasManager::kInFront, true);
+            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::heart, true}, CanvasManager::kInFront, true);
         return;
     }
     // The very first pet comes without an advert.

@@ -108,7 +108,7 @@ void ItemShopFurniture::BuyBtnOnClick() {
     if (!data) return;
     if (data->NumCoin() < price) {
         if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::coins}, CanvasManager::kInFront, true);
+            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::coins, true}, CanvasManager::kInFront, true);
         return;
     }
     // The very first piece comes without an advert.
