@@ -46,6 +46,7 @@
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
 #include "game/ui/BackKey.h"
+#include "game/ui/BannerSafeArea.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -97,6 +98,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<BaseUIMenu>();
     eng::ComponentRegistry::Register<CanvasManager>();
     eng::ComponentRegistry::Register<BackKey>();
+    eng::ComponentRegistry::Register<BannerSafeArea>();
     eng::ComponentRegistry::Register<TransitionGUI>();
     eng::ComponentRegistry::Register<PoolController>();
     eng::ComponentRegistry::Register<RotateAnim>();
