@@ -116,27 +116,17 @@ TEST(FirstSessionE2E, TheHandLeadsToTheFreePetAndPieceWhichTheNextStartStillHas)
 
         // Pan to the pet, carry it to the screen's edge until the room brings the cushion
         // into view, and drop it there.
-        // A pet asking for care is taken there by the touch instead: the player leaves
-        // the service (the pet is free again) and takes the pet once more.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const size_t before = game.events().size();
-            std::optional<std::pair<float, float>> pet;
-            for (int i = 0; i < 6 && !(pet = s.Point(s.Dump("Map/Pet"))); ++i) s.Do("drag 950 1300 150 1300 0.4");
-            ASSERT_TRUE(pet) << "the pet can be reached";
-            s.Do("down 0 " + std::to_string(pet->first) + " " + std::to_string(pet->second));
-            s.Do("wait 0.3");
-            if (s.Dump("Map/Pet")["components"]["CharacterControl"]["state"] == "Selected") break;
-            s.Do("up 0");
-            s.Do("wait 1.5");
-            std::string care;
-            for (size_t i = before; i < game.events().size(); ++i)
-                if (game.events()[i]["kind"] == "screen_open" && game.events()[i]["screen"] != "GamePlayUI")
-                    care = game.events()[i]["screen"];
-            ASSERT_FALSE(care.empty()) << "the pet was neither carried nor taken into a service";
-            s.Do("tap-node Canvas/UI/Menu/" + care + "/Hud/CloseBtn");
-            s.Do("wait-until screen GamePlayUI 5");
+        std::optional<std::pair<float, float>> pet;
+        for (int i = 0; i < 6 && !(pet = s.Point(s.Dump("Map/Pet"))); ++i) s.Do("drag 950 1300 150 1300 0.4");
+        ASSERT_TRUE(pet) << "the pet can be reached";
+        // A touch on a pet under a care request would take it into the service: wait for a free moment.
+        for (int i = 0; i < 30 && !s.Dump("Map/Pet")["components"]["Character"]["speakingBox"].is_null(); ++i)
             s.Do("wait 1");
-        }
+        s.Do("pan-to Map/Pet");
+        pet = s.Point(s.Dump("Map/Pet"));
+        ASSERT_TRUE(pet) << "the pet can be reached";
+        s.Do("down 0 " + std::to_string(pet->first) + " " + std::to_string(pet->second));
+        s.Do("wait 0.3");
         s.Do("move 0 40 1200");
         std::optional<std::pair<float, float>> seat;
         for (int i = 0; i < 20; ++i) {
