@@ -42,6 +42,7 @@
 #include "game/services/ServiceComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
+#include "game/services/endoscopic/EndoscopicComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
@@ -150,6 +151,7 @@ void RegisterGameModule() {
     RegisterServiceComponents();
     RegisterCleanComponents();
     RegisterEatComponents();
+    RegisterEndoscopicComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

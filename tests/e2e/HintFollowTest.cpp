@@ -29,6 +29,7 @@ void PrintTo(const Service& s, std::ostream* os) { *os << s.screen; }
 constexpr Service kServices[] = {
     {"clear", "CleanUI", "clean"},
     {"eat", "EatUI", "eat"},
+    {"endoscopic", "EndoscopicUI", "endoscopic"},
 };
 
 // Game seconds a service may take when only the hints are followed.

@@ -63,7 +63,8 @@ TEST_P(CareDemo, APetIsCaredForPaidAndFreeInTheRoomAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, CareDemo,
-                         testing::Values(Demo{"feeding.script", "eat", {"shelf", "eating", "wiping", "result", "back"}}),
+                         testing::Values(Demo{"feeding.script", "eat", {"shelf", "eating", "wiping", "result", "back"}},
+                                         Demo{"endoscopy.script", "endoscopic", {"scan", "germs", "pill", "result", "back"}}),
                          [](const testing::TestParamInfo<Demo>& info) { return std::string(info.param.service); });
 
 }  // namespace
