@@ -30,6 +30,9 @@ constexpr Service kServices[] = {
     {"clear", "CleanUI", "clean"},
     {"eat", "EatUI", "eat"},
     {"endoscopic", "EndoscopicUI", "endoscopic"},
+    {"brushteeth", "BrushTeethUI", "brushteeth"},
+    {"fever", "FeverUI", "fever"},
+    {"treament", "TreatmentUI", "treament"},
 };
 
 // Game seconds a service may take when only the hints are followed.

@@ -63,7 +63,7 @@ protected:
     game::DragToolUI& towel() const { return item(game::EatUI::kTowel); }
     game::CharacterEatUI& pet() const { return *dynamic_cast<game::CharacterEatUI*>(feeding->Character); }
 
-    void UseOnPet(game::DragToolUI& tool) { DragUntilTaken(tool, pet().gameObject()); }
+    void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
 
     game::EatUI* feeding = nullptr;
 

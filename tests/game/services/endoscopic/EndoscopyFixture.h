@@ -35,7 +35,7 @@ protected:
     game::Bacteria& germ(int i) const { return *endoscopy->bacteria[static_cast<size_t>(i)]; }
     game::Scanner& scanner() const { return *endoscopy->scanner; }
 
-    void GivePill(int i) { DragUntilTaken(pill(i), scanner().gameObject()); }
+    void GivePill(int i) { UseOn(pill(i), scanner().gameObject()); }
 
     game::StaticDataManager* catalogue = nullptr;
     game::EndoscopicUI* endoscopy = nullptr;

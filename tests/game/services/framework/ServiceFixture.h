@@ -16,9 +16,9 @@
 #include "game/app/GameManager.h"
 #include "game/data/PetSkinSave.h"
 #include "game/platform/AdsManager.h"
-#include "game/services/DragToolUI.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/services/DragToolUI.h"
 #include "game/services/GameUIFixture.h"
 #include "game/services/SuggestObject.h"
 #include "game/ui/BaseUIMenu.h"
@@ -144,21 +144,27 @@ protected:
         MoveTo(PointOf(target), 0.5f);
         Release();
     }
-    // Waits (up to a bound, in game seconds) until the tool can be picked up.
-    static void WaitReady(const game::DragToolUI& tool, double bound) {
-        for (double waited = 0; !tool.IsReady && waited < bound; waited += 1.0 / 60) Frames(1);
+    // Seconds until the tool is ready (or the bound runs out).
+    static double WaitReady(const game::DragToolUI& tool, double bound) {
+        double waited = 0;
+        while (!tool.IsReady && waited < bound) {
+            Frames(1);
+            waited += 1.0 / 60;
+        }
+        return waited;
     }
     // Drags the tool towards the target's centre, a step a frame, until the
-    // target takes it, then lifts the finger. The finger is read at the start
-    // of a frame whose clock has already moved on, and what the hit starts
-    // plays that whole frame: hitTime is that frame's start.
-    void DragUntilTaken(game::DragToolUI& tool, const eng::GameObject& target) {
+    // target takes it; hitTime is the game time of the drop. Then lifts the finger.
+    void UseOn(game::DragToolUI& tool, const eng::GameObject& target) {
         WaitReady(tool, 30);
-        ASSERT_TRUE(tool.IsReady) << tool.gameObject().name() << " never got ready";
+        ASSERT_TRUE(tool.IsReady);
         Press(tool.gameObject());
         const eng::Vec2 to = PointOf(target);
         for (int i = 0; i < 120 && tool.IsPicked; ++i) MoveStep(to, 24);
-        ASSERT_FALSE(tool.IsPicked) << target.name() << " never took " << tool.gameObject().name();
+        ASSERT_FALSE(tool.IsPicked) << "the target never took the tool";
+        // The finger is read at the start of a frame whose clock has already
+        // moved on, and what the hit starts plays that whole frame: the drop
+        // belongs to the frame's start.
         hitTime = eng::Time::timeAsDouble() - eng::Time::deltaTime();
         Release();
     }
@@ -166,7 +172,6 @@ protected:
     void WaitSinceHit(double seconds) const {
         while (SinceHit() < seconds - 1e-6) Frames(1);
     }
-    double hitTime = 0;
 
     // Down, then up two frames later, as a script's tap.
     void Click(const eng::GameObject& node) { TapAt(PointOf(node)); }
@@ -184,6 +189,7 @@ protected:
     game::GameManager* game = nullptr;
     game::SuggestObject* suggest = nullptr;
     const game::PetSkinSave cat{"cat", "hearts"};
+    double hitTime = 0;
 
 private:
     eng::Vec2 finger_{};
