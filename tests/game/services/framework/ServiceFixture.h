@@ -18,6 +18,7 @@
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/DragToolUI.h"
 #include "game/services/GameUIFixture.h"
 #include "game/services/SuggestObject.h"
@@ -171,6 +172,11 @@ protected:
     double SinceHit() const { return eng::Time::timeAsDouble() - hitTime; }
     void WaitSinceHit(double seconds) const {
         while (SinceHit() < seconds - 1e-6) Frames(1);
+    }
+    // The tool's looping action sound is on.
+    static bool Heard(const game::DragToolUI& tool) {
+        const auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();
+        return sound && sound->isPlaying;
     }
 
     // Down, then up two frames later, as a script's tap.
