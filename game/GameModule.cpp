@@ -45,6 +45,7 @@
 #include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
+#include "game/services/endoscopic/EndoscopicComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BannerSafeArea.h"
 #include "game/ui/BaseUIMenu.h"
@@ -155,6 +156,7 @@ void RegisterGameModule() {
     RegisterServiceComponents();
     RegisterCleanComponents();
     RegisterEatComponents();
+    RegisterEndoscopicComponents();
     RegisterBrushTeethComponents();
     RegisterFeverComponents();
     RegisterTreatmentComponents();
