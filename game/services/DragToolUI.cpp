@@ -18,7 +18,7 @@ void Raise(eng::Event<> UIManager::*slot) {
 
 }  // namespace
 
-void DragToolUI::ReflectStandard(eng::Reflector& r) {
+void DragToolUI::ReflectStandard(eng::Reflector& r, bool hasImg) {
     InteractiveObjectUI::Reflect(r);
     r.State("IsReady", IsReady);
     r.State("IsPicked", IsPicked);
@@ -27,7 +27,7 @@ void DragToolUI::ReflectStandard(eng::Reflector& r) {
         r.State("originPos.y", originPos.y);
     }
     r.State("objectMask", objectMask);
-    r.Field("Img", Img);
+    if (hasImg) r.Field("Img", Img);
 }
 
 void DragToolUI::Init() {

@@ -40,8 +40,9 @@ public:
     void OnPointerUp(const eng::PointerEvent& e) override;
 
 protected:
-    // The standard fields, for the tool's Reflect (which lists its own after them).
-    void ReflectStandard(eng::Reflector& r);
+    // The standard fields, for the tool's Reflect (which lists its own after
+    // them); tools with pictures of their own have no Img.
+    void ReflectStandard(eng::Reflector& r, bool hasImg = true);
 
     // Where the target is looked for: the tool's position unless it says otherwise.
     virtual eng::Vec2 HitPoint() const;
