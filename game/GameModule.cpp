@@ -37,20 +37,9 @@
 #include "game/platform/NotificationManager.h"
 #include "game/platform/Rate.h"
 #include "game/platform/RatePopup.h"
-#include "game/services/CharacterUI.h"
-#include "game/services/Clock.h"
-#include "game/services/FoodObject.h"
-#include "game/services/GamePlayUI.h"
-#include "game/services/HeartProcessBar.h"
-#include "game/services/SuggestObject.h"
-#include "game/services/UIManager.h"
-#include "game/services/VictoryTop.h"
-#include "game/services/clean/Bathtub.h"
-#include "game/services/clean/BrushToolUI.h"
-#include "game/services/clean/CharacterTargetUI.h"
-#include "game/services/clean/CleanUI.h"
-#include "game/services/clean/ShowerToolUI.h"
-#include "game/services/clean/TowelToolUI.h"
+#include "game/minigames/MinigameComponents.h"
+#include "game/services/ServiceComponents.h"
+#include "game/services/clean/CleanComponents.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -107,12 +96,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<CurrencyBar>();
     eng::ComponentRegistry::Register<EffectCurrencyUI>();
     eng::ComponentRegistry::Register<CurrencyEffect>();
-    eng::ComponentRegistry::Register<UIManager>();
-    eng::ComponentRegistry::Register<Clock>();
-    eng::ComponentRegistry::Register<HeartProcessBar>();
-    eng::ComponentRegistry::Register<SuggestObject>();
-    eng::ComponentRegistry::Register<GamePlayUI>();
-    eng::ComponentRegistry::Register<FoodObject>();
     eng::ComponentRegistry::Register<TrashItem>();
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
@@ -141,14 +124,6 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ShopUI>();
     eng::ComponentRegistry::Register<SwipeScreen>();
     eng::ComponentRegistry::Register<TutorialGUI>();
-    eng::ComponentRegistry::Register<CharacterUI>();
-    eng::ComponentRegistry::Register<CleanUI>();
-    eng::ComponentRegistry::Register<CharacterTargetUI>();
-    eng::ComponentRegistry::Register<BrushToolUI>();
-    eng::ComponentRegistry::Register<ShowerToolUI>();
-    eng::ComponentRegistry::Register<TowelToolUI>();
-    eng::ComponentRegistry::Register<Bathtub>();
-    eng::ComponentRegistry::Register<VictoryTop>();
     eng::ComponentRegistry::Register<RatePopup>();
     eng::ComponentRegistry::Register<Rate>();
     eng::ComponentRegistry::Register<FurnitureManager>();
@@ -160,5 +135,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Timer>();
     eng::ComponentRegistry::Register<GiftBox>();
     FurnitureCommands::Register();
+
+    RegisterServiceComponents();
+    RegisterCleanComponents();
+    RegisterMinigameComponents();
 }
 }  // namespace game

@@ -97,6 +97,26 @@ Parsed Down(const Args& a, const std::string&, std::string* err) {
     };
 }
 
+// A finger held on a node, for pictures of what the finger holds.
+Parsed DownNode(const Args& a, const std::string&, std::string* err) {
+    int finger = 0;
+    if (a.size() != 2 || !ScriptRunner::ParseInt(a[0], &finger)) {
+        *err = "down-node FINGER PATH";
+        return std::nullopt;
+    }
+    std::string path = a[1];
+    return [=](int f) {
+        if (f == 0) {
+            std::string e;
+            auto p = NodeAt(path, &e);
+            if (!p) return ScriptStatus::Fail(e);
+            Input::InjectTouch(finger, TouchPhase::Began, p->canvas);
+            return ScriptStatus::Run();
+        }
+        return ScriptStatus::Ok();
+    };
+}
+
 Parsed Move(const Args& a, const std::string&, std::string* err) {
     int finger = 0;
     float xy[2];
@@ -238,6 +258,7 @@ void RegisterInputCommands(const char* screenshotDir) {
     g_screenshotDir = screenshotDir && *screenshotDir ? screenshotDir : ".";
     ScriptRunner::Register("tap", Tap);
     ScriptRunner::Register("down", Down);
+    ScriptRunner::Register("down-node", DownNode);
     ScriptRunner::Register("move", Move);
     ScriptRunner::Register("up", Up);
     ScriptRunner::Register("drag", Drag);

@@ -3,7 +3,8 @@
 
 namespace eng {
 // Script commands that act as a finger or a keyboard, and screenshot:
-// tap, down, move, up, drag, tap-node, drag-node, type, press, screenshot.
+// tap, down, down-node, move, up, drag, tap-node, drag-node, type, press,
+// screenshot.
 void RegisterInputCommands(const char* screenshotDir);
 // Letters, digits, '_', '-' and '.', not starting with a dot: a name that
 // cannot leave the folder it is written to.

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Texture.h"
 
@@ -15,7 +16,8 @@ void DrawList::Clear() {
 }
 
 SDL_Color DrawList::ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+    // NaN reads as 0: a cast of it would be undefined.
+    auto byte = [](float v) { return static_cast<Uint8>((v > 0 ? Clamp01(v) : 0.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -54,71 +56,147 @@ ClipVertex Mix(const ClipVertex& p, const ClipVertex& q, float t) {
             p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
 }
 
-// A convex polygon of at most 4 corners cut by 4 edges has at most 8.
+// A convex polygon of at most 4 corners cut by 10 half-planes has at most 14
+// corners; a twisted quad (no longer convex) may gain more, which are dropped.
 struct ClipPolygon {
-    ClipVertex v[12];
+    static constexpr int kCapacity = 24;
+    ClipVertex v[kCapacity];
     int n = 0;
+    void Add(const ClipVertex& c) {
+        if (n < kCapacity) v[n++] = c;
+    }
 };
 
-// Cuts a convex polygon to the rectangle, keeping texture coordinates and
-// colours exact (they are affine across a triangle). SDL's software
-// rasteriser misbehaves on triangles reaching far outside the target, and a
-// transition's covering circle does exactly that.
-ClipPolygon ClipToRect(const ClipPolygon& in, const SDL_Rect& r) {
-    const float edges[4] = {float(r.x), float(r.y), float(r.x + r.w), float(r.y + r.h)};
-    ClipPolygon poly = in, out;
-    for (int e = 0; e < 4 && poly.n > 0; ++e) {
-        auto inside = [&](const ClipVertex& v) {
-            switch (e) {
-                case 0: return v.x >= edges[0];
-                case 1: return v.y >= edges[1];
-                case 2: return v.x <= edges[2];
-                default: return v.y <= edges[3];
-            }
-        };
-        auto cut = [&](const ClipVertex& p, const ClipVertex& q) {
-            float t = (e % 2 == 0) ? (edges[e] - p.x) / (q.x - p.x) : (edges[e] - p.y) / (q.y - p.y);
-            return Mix(p, q, t);
-        };
-        out.n = 0;
-        for (int i = 0; i < poly.n; ++i) {
-            const ClipVertex& cur = poly.v[i];
-            const ClipVertex& prev = poly.v[(i + poly.n - 1) % poly.n];
-            if (inside(cur)) {
-                if (!inside(prev)) out.v[out.n++] = cut(prev, cur);
-                out.v[out.n++] = cur;
-            } else if (inside(prev)) {
-                out.v[out.n++] = cut(prev, cur);
-            }
-        }
-        poly = out;
+// One coordinate of a vertex: 0 x, 1 y, 2 u, 3 v.
+float Coord(const ClipVertex& c, int axis) {
+    switch (axis) {
+        case 0: return c.x;
+        case 1: return c.y;
+        case 2: return c.u;
+        default: return c.v;
     }
-    return poly;
 }
 
-bool InsideRect(const SDL_Vertex* v, int n, const SDL_Rect& r) {
+// Keeps the part of a convex polygon where Coord(axis) >= bound (or <= when
+// !keepAbove). Texture coordinates and colours stay exact: they are affine
+// across a triangle.
+ClipPolygon ClipHalf(const ClipPolygon& in, int axis, float bound, bool keepAbove) {
+    auto inside = [&](const ClipVertex& c) { return keepAbove ? Coord(c, axis) >= bound : Coord(c, axis) <= bound; };
+    ClipPolygon out;
+    for (int i = 0; i < in.n; ++i) {
+        const ClipVertex& cur = in.v[i];
+        const ClipVertex& prev = in.v[(i + in.n - 1) % in.n];
+        auto cut = [&] { return Mix(prev, cur, (bound - Coord(prev, axis)) / (Coord(cur, axis) - Coord(prev, axis))); };
+        if (inside(cur)) {
+            if (!inside(prev)) out.Add(cut());
+            out.Add(cur);
+        } else if (inside(prev)) {
+            out.Add(cut());
+        }
+    }
+    return out;
+}
+
+ClipPolygon ClipBox(ClipPolygon poly, int axisX, int axisY, float x0, float y0, float x1, float y1) {
+    poly = ClipHalf(poly, axisX, x0, true);
+    poly = ClipHalf(poly, axisY, y0, true);
+    poly = ClipHalf(poly, axisX, x1, false);
+    return ClipHalf(poly, axisY, y1, false);
+}
+
+// Rounding in the cuts can leave a coordinate a hair outside its box.
+void ClampInside(ClipPolygon& poly, const SDL_Rect& r, bool textured) {
+    for (int i = 0; i < poly.n; ++i) {
+        ClipVertex& c = poly.v[i];
+        c.x = std::clamp(c.x, float(r.x), float(r.x + r.w));
+        c.y = std::clamp(c.y, float(r.y), float(r.y + r.h));
+        if (textured) c.u = std::clamp(c.u, 0.0f, 1.0f), c.v = std::clamp(c.v, 0.0f, 1.0f);
+    }
+}
+
+bool Finite(const SDL_Vertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+           std::isfinite(v.tex_coord.y);
+}
+
+// SDL's software rasteriser interpolates texture coordinates in 32-bit fixed
+// point: a texel coordinate times twice a triangle's area in pixels overflows
+// past about 2^29 (a big-atlas sprite scaled to a third of the screen is
+// enough) and it then reads far outside the texture. Geometry is cut into
+// bands that keep every triangle well below that.
+constexpr float kMaxAreaTimesTexel = float(1 << 26);
+
+struct Extent {
+    float x0, y0, x1, y1;
+    bool inside(const SDL_Rect& r) const { return x0 >= r.x && y0 >= r.y && x1 <= r.x + r.w && y1 <= r.y + r.h; }
+};
+
+Extent Bounds(const SDL_Vertex* v, int n) {
+    Extent e{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (int i = 1; i < n; ++i) {
+        e.x0 = std::min(e.x0, v[i].position.x), e.x1 = std::max(e.x1, v[i].position.x);
+        e.y0 = std::min(e.y0, v[i].position.y), e.y1 = std::max(e.y1, v[i].position.y);
+    }
+    return e;
+}
+
+bool UvsInside(const SDL_Vertex* v, int n) {
     for (int i = 0; i < n; ++i)
-        if (v[i].position.x < r.x || v[i].position.y < r.y || v[i].position.x > r.x + r.w ||
-            v[i].position.y > r.y + r.h)
-            return false;
+        if (v[i].tex_coord.x < 0 || v[i].tex_coord.x > 1 || v[i].tex_coord.y < 0 || v[i].tex_coord.y > 1) return false;
     return true;
+}
+
+// The largest texel coordinate the rasteriser may see, for uvs in 0..1; flat
+// colours are interpolated the same way, with 255 as their largest value.
+float TexelLimit(const Texture* texture) {
+    return texture ? float(std::max({texture->width(), texture->height(), 1})) : 255.0f;
+}
+
+bool SafeAsIs(const Texture* texture, const SDL_Vertex* v, int n, const SDL_Rect& clip) {
+    Extent e = Bounds(v, n);
+    // A triangle inside a box covers at most half of it: twice its area is at most the box's.
+    return e.inside(clip) && (!texture || UvsInside(v, n)) &&
+           (e.x1 - e.x0) * (e.y1 - e.y0) * TexelLimit(texture) <= kMaxAreaTimesTexel;
 }
 
 }  // namespace
 
 void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count) {
     if (count < 3) return;
-    if (!InsideRect(polygon, count, clip())) {
-        ClipPolygon poly;
-        for (int i = 0; i < count && i < 4; ++i) poly.v[poly.n++] = ToClip(polygon[i]);
-        poly = ClipToRect(poly, clip());
-        if (poly.n < 3) return;
-        SDL_Vertex clipped[12];
-        for (int i = 0; i < poly.n; ++i) clipped[i] = FromClip(poly.v[i]);
-        AddFan(texture, clipped, poly.n);
+    for (int i = 0; i < count; ++i)
+        if (!Finite(polygon[i])) return;
+    const SDL_Rect& c = clip();
+    if (SafeAsIs(texture, polygon, count, c)) {
+        AddFan(texture, polygon, count);
         return;
     }
-    AddFan(texture, polygon, count);
+    ClipPolygon poly;
+    for (int i = 0; i < count && i < 4; ++i) poly.Add(ToClip(polygon[i]));
+    poly = ClipBox(poly, 0, 1, float(c.x), float(c.y), float(c.x + c.w), float(c.y + c.h));
+    // Parts mapped outside the texture would be read from outside it: they are dropped.
+    if (texture) poly = ClipBox(poly, 2, 3, 0, 0, 1, 1);
+    if (poly.n < 3) return;
+    ClampInside(poly, c, texture != nullptr);
+
+    float top = poly.v[0].y, bottom = top, left = poly.v[0].x, right = left;
+    for (int i = 1; i < poly.n; ++i) {
+        top = std::min(top, poly.v[i].y), bottom = std::max(bottom, poly.v[i].y);
+        left = std::min(left, poly.v[i].x), right = std::max(right, poly.v[i].x);
+    }
+    // Bands are cut on whole pixel rows, between pixel centres, so every row
+    // is drawn by exactly one band and no seam shows.
+    float band = std::floor(std::max(1.0f, kMaxAreaTimesTexel / (std::max(right - left, 1.0f) * TexelLimit(texture))));
+    float first = std::floor(top);
+    int bands = std::max(1, static_cast<int>(std::ceil((bottom - first) / band)));
+    for (int i = 0; i < bands; ++i) {
+        ClipPolygon part = poly;
+        if (i > 0) part = ClipHalf(part, 1, first + band * float(i), true);
+        if (i + 1 < bands) part = ClipHalf(part, 1, first + band * float(i + 1), false);
+        if (part.n < 3) continue;
+        SDL_Vertex out[ClipPolygon::kCapacity];
+        for (int k = 0; k < part.n; ++k) out[k] = FromClip(part.v[k]);
+        AddFan(texture, out, part.n);
+    }
 }
 
 void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int count) {
@@ -134,7 +212,7 @@ void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int cou
 }
 
 void DrawList::AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint) {
-    if (tint.a <= 0 || clipEmpty()) return;
+    if (!(tint.a > 0) || clipEmpty()) return;
     SDL_Color color = ToSdl(tint);
     SDL_Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
@@ -146,7 +224,7 @@ void DrawList::AddQuad(const Texture* texture, const Vec2 (&positions)[4], const
 
 void DrawList::AddMesh(const Texture* texture, std::span<const Vec2> positions, std::span<const Vec2> uvs,
                        std::span<const int> indices, Color tint, std::span<const Color> colors) {
-    if (tint.a <= 0 || clipEmpty() || positions.empty() || indices.empty()) return;
+    if (!(tint.a > 0) || clipEmpty() || positions.empty() || indices.empty()) return;
     const int n = static_cast<int>(positions.size());
     SDL_Color flat = ToSdl(tint);
     mesh_.clear();
@@ -160,7 +238,8 @@ void DrawList::AddMesh(const Texture* texture, std::span<const Vec2> positions, 
         }
         mesh_.push_back({{p.x, p.y}, c, {uv.x, uv.y}});
     }
-    if (InsideRect(mesh_.data(), n, clip())) {
+    bool finite = std::all_of(mesh_.begin(), mesh_.end(), Finite);
+    if (finite && SafeAsIs(texture, mesh_.data(), n, clip())) {
         Batch& b = BatchFor(texture, n);
         int base = static_cast<int>(vertices_.size()) - b.firstVertex;
         vertices_.insert(vertices_.end(), mesh_.begin(), mesh_.end());

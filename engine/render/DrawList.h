@@ -31,7 +31,10 @@ public:
     void SetView(const Affine2& worldToPixel) { view_ = worldToPixel; }
     const Affine2& view() const { return view_; }
 
-    // Corners in order around the quad; uvs in 0..1 of the texture.
+    // Corners in order around the quad; uvs in 0..1 of the texture. Geometry
+    // is cut to the clip, to the texture (parts mapped outside it are not
+    // drawn) and into pieces the rasteriser interpolates without overflow;
+    // corners that are not finite drop the shape.
     void AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint);
     // Triangles by index; colours per vertex (multiplied by tint) when given.
     void AddMesh(const Texture* texture, std::span<const Vec2> positions, std::span<const Vec2> uvs,
@@ -48,6 +51,7 @@ public:
     bool clipEmpty() const { return clip().w <= 0 || clip().h <= 0; }
 
     const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     size_t vertexCount() const { return vertices_.size(); }
     // Rasterises every batch; returns the draw calls made.
     int Execute(SDL_Renderer* renderer) const;

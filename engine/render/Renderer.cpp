@@ -209,7 +209,11 @@ void Renderer::PrepareFrame() {
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     WorldPassStats world;
     for (Camera* c : cameras)
-        if (RenderTexture* t = c->target()) WorldPass::Build(*c, NextPass(t, true, c->backgroundColor).list, world);
+        if (RenderTexture* t = c->target()) {
+            DrawList& list = NextPass(t, true, c->backgroundColor).list;
+            list.PushClip({0, 0, t->width(), t->height()});
+            WorldPass::Build(*c, list, world);
+        }
     const SDL_Rect viewport = ToRect(Screen::viewport());
     bool cleared = false;
     for (Camera* c : cameras) {

@@ -54,9 +54,17 @@ void ServiceUI::ReflectService(eng::Reflector& r, const char* targetField,
     r.Field("perfectTimePlay", perfectTimePlay);
     r.Field("clock", clock);
     r.Field("heartProcessBar", heartProcessBar);
-    if (!r.IsReading()) r.State("petSkinSave", petSkinSave.ToJson());
+    ReflectPetSkinSave(r);
     if (beforePanel) beforePanel(r);
     r.Field("spritePanel", spritePanel, eng::AssetKind::Sprite);
+    ReflectHintRoutine(r);
+}
+
+void ServiceUI::ReflectPetSkinSave(eng::Reflector& r) {
+    if (!r.IsReading()) r.State("petSkinSave", petSkinSave.ToJson());
+}
+
+void ServiceUI::ReflectHintRoutine(eng::Reflector& r) {
     r.State("hintRoutine", eng::RoutineScheduler::IsRunning(hintRoutine));
 }
 
@@ -72,11 +80,7 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
         petSkinSave = *look;
     else
         eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
-    if (Character)
-        if (CharacterUI* pet = Character->GetCharacterUI()) pet->SetUpSkin(petSkinSave);
-    for (InteractiveObjectUI* tool : Tool)
-        if (tool) tool->Init();
-    if (Character) Character->Init();
+    InitPieces();
 
     const eng::Handle owner = gameObject().handle();
     if (GameManager* gm = GameManager::Ins()) {
@@ -100,10 +104,19 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     CheckHack();
 }
 
-void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay) {
+void ServiceUI::InitPieces() {
+    if (Character)
+        if (CharacterUI* pet = Character->GetCharacterUI()) pet->SetUpSkin(petSkinSave);
+    for (InteractiveObjectUI* tool : Tool)
+        if (tool) tool->Init();
+    if (Character) Character->Init();
+}
+
+void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay, std::function<void()> beforeReady) {
     eng::TweenHandle pop = eng::Tweens::Scale(tool.transform(), 1.0f, kPopInSeconds)
                                .SetEase(eng::Ease::OutBack)
-                               .OnComplete([this, &tool] {
+                               .OnComplete([this, &tool, beforeReady = std::move(beforeReady)] {
+                                   if (beforeReady) beforeReady();
                                    tool.Ready();
                                    if (clock) {
                                        clock->PlayClock();
@@ -183,6 +196,7 @@ void ServiceUI::CompeteGame() {
         if (heartProcessBar->FillImg) fill = heartProcessBar->FillImg->fillAmount;
     }
     Close();
+    BeforeResult();
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
 }

@@ -70,14 +70,27 @@ protected:
                         const std::function<void(eng::Reflector&)>& beforePanel = {});
     void Start() override;
 
+    // The opening's first part, before the slots are taken: dresses the pet
+    // from the look and moves every tool, then the target, to Init. A screen
+    // whose pet is not its target runs its own opening here.
+    virtual void InitPieces();
+    // Runs after the screen has closed and before the result screen opens
+    // (a service that changed the pet's look saves it here).
+    virtual void BeforeResult() {}
+    // A screen listing the fields in its own order adds these two run-time
+    // entries where its table has them.
+    void ReflectPetSkinSave(eng::Reflector& r);
+    void ReflectHintRoutine(eng::Reflector& r);
+
     // Empties each step slot the service uses and puts its handler in.
     virtual void RegisterSteps(GameManager& gm) = 0;
     // Run once at opening, before the clock and the bar are set up.
     virtual void SetupFirstStep() = 0;
 
-    // The first tool's pop-in after `delay`; at its end the tool is ready and
-    // the clock and the bar start and show: the time runs from there.
-    void PopInFirstTool(InteractiveObjectUI& tool, float delay);
+    // The first tool's pop-in after `delay`; at its end `beforeReady` runs
+    // (a target that waited for the tool), the tool is ready and the clock
+    // and the bar start and show: the time runs from there.
+    void PopInFirstTool(InteractiveObjectUI& tool, float delay, std::function<void()> beforeReady = {});
     // A later step's tool: no delay, and only the tool's Ready at its end.
     void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
     static void RaiseActionSuggest();

@@ -14,7 +14,10 @@ namespace game {
 void SuggestObject::Reflect(eng::Reflector& r) {
     Singleton::Reflect(r);
     r.Field("hand", hand);
-    if (!r.IsReading()) r.State("tween", tween.IsActive());
+    if (r.IsReading()) return;
+    r.State("tween", tween.IsActive());
+    r.State("from", from_.Get());
+    r.State("to", to_.Get());
 }
 
 void SuggestObject::Start() {
@@ -33,6 +36,7 @@ bool SuggestObject::Begin(eng::Vec3 at) {
     transform().SetAsLastSibling();
     eng::Tweens::KillTweensOf(hand->handle());
     tween.Kill();
+    from_ = to_ = {};
     eng::Transform& t = hand->transform();
     t.SetPosition(at);
     t.SetLocalScale({kStartScale, kStartScale, 1});
@@ -45,8 +49,9 @@ bool SuggestObject::Begin(eng::Vec3 at) {
 }
 
 void SuggestObject::SuggestDrag(eng::GameObject& trans1, eng::GameObject& trans2) {
-    eng::Vec3 from = trans1.transform().position();
-    if (!Begin(from)) return;
+    if (!Begin(trans1.transform().position())) return;
+    from_ = {&trans1, trans1.handle()};
+    to_ = {&trans2, trans2.handle()};
     eng::Transform& t = hand->transform();
     eng::Image* image = HandImage();
     tween.Insert(0, eng::Tweens::Scale(t, 1.0f, 0.3f));
@@ -57,6 +62,7 @@ void SuggestObject::SuggestDrag(eng::GameObject& trans1, eng::GameObject& trans2
 
 void SuggestObject::SuggestClick(eng::GameObject& trans) {
     if (!Begin(trans.transform().position())) return;
+    from_ = {&trans, trans.handle()};
     eng::Transform& t = hand->transform();
     eng::Image* image = HandImage();
     tween.Insert(0, eng::Tweens::Scale(t, 1.0f, 0.3f));
@@ -70,6 +76,7 @@ void SuggestObject::CloseSuggest() {
     eng::Log::Info("close Suggest");
     if (hand) eng::Tweens::KillTweensOf(hand->handle());
     tween.Kill();
+    from_ = to_ = {};
     gameObject().SetActive(false);
 }
 

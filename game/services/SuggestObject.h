@@ -1,6 +1,7 @@
 #pragma once
 // The hint hand: it drags from one node to another (which tool goes onto the
 // pet) or taps one node (which button to press), over and over until closed.
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/app/Singleton.h"
@@ -32,9 +33,19 @@ protected:
     void Start() override;
 
 private:
+    // A node the current hint points at; it may be destroyed while the hint shows.
+    struct NodeRef {
+        eng::GameObject* node = nullptr;
+        eng::Handle handle;
+        const eng::GameObject* Get() const { return eng::IsAlive(handle) ? node : nullptr; }
+    };
+
     // The common opening; false while hints are switched off.
     bool Begin(eng::Vec3 at);
     eng::Image* HandImage() const;
+
+    // Dumped as "from" and "to", so a script can follow the hint.
+    NodeRef from_, to_;
 };
 
 }  // namespace game

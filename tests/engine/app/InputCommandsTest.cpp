@@ -35,6 +35,15 @@ TEST_F(InputCommandsTest, TapAndTapNodeClickWhatAFingerThereWouldHit) {
     EXPECT_EQ(other, 0);
 }
 
+TEST_F(InputCommandsTest, DownNodeHoldsTheFingerOnTheNodeUntilUp) {
+    int clicks = 0;
+    ButtonAt("Play", {540, 960}, {300, 200}, &clicks);
+    EXPECT_EQ(Run("down-node 0 Canvas/Play\nwait 0.5\n"), 0);
+    EXPECT_EQ(clicks, 0);  // still held
+    EXPECT_EQ(Run("up 0\n"), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputCommandsTest, DragReleasedOffTheButtonIsNoClickAndTakesItsFrames) {
     int clicks = 0;
     ButtonAt("Play", {540, 960}, {300, 200}, &clicks);
@@ -49,7 +58,7 @@ TEST_F(InputCommandsTest, NodeCommandsFailOnMissingInactiveOrOffscreenNodes) {
     ButtonAt("Hidden", {540, 960}, {100, 100}, nullptr)->gameObject().SetActive(false);
     ButtonAt("Away", {540, 5000}, {100, 100}, nullptr);
     const char* cases[] = {"tap-node Canvas/Nope\n", "tap-node Canvas/Hidden\n", "tap-node Canvas/Away\n",
-                           "drag-node Canvas/Nope Canvas/Away 1\n", "press NoSuchKey\n", "up 3\n",
+                           "drag-node Canvas/Nope Canvas/Away 1\n", "down-node 0 Canvas/Hidden\n", "press NoSuchKey\n", "up 3\n",
                            "screenshot ../escape\n"};
     for (const char* script : cases) EXPECT_EQ(Run(script), 1) << script;
 }

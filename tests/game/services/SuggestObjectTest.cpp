@@ -1,3 +1,4 @@
+#include "engine/assets/JsonDumpReflector.h"
 #include "engine/canvas/Image.h"
 #include "game/economy/HackManager.h"
 #include "game/services/GameUIFixture.h"
@@ -25,6 +26,12 @@ protected:
     Vec3 HandAt() const { return suggest->hand->transform().position(); }
     float HandScale() const { return suggest->hand->transform().localScale().x; }
     float HandAlpha() const { return suggest->hand->GetComponent<Image>()->color.a; }
+    // What a script reading the dump learns: the hint's "from" and "to".
+    std::pair<nlohmann::json, nlohmann::json> Points() const {
+        JsonDumpReflector dump;
+        suggest->Reflect(dump);
+        return {dump.result()["from"], dump.result()["to"]};
+    }
 
     SuggestObject* suggest = nullptr;
     GameObject *from = nullptr, *to = nullptr, *other = nullptr;
@@ -96,6 +103,29 @@ TEST_F(SuggestObjectTest, CloseSuggestHidesTheHandAndStopsIt) {
     Vec3 at = HandAt();
     Seconds(1);
     ExpectNear(HandAt(), at);
+}
+
+TEST_F(SuggestObjectTest, TheDumpNamesTheNodesOfTheHintShowingAndNothingOnceItCloses) {
+    using nlohmann::json;
+    using Seen = std::pair<json, json>;
+    EXPECT_EQ(Points(), Seen(nullptr, nullptr));
+    suggest->SuggestDrag(*from, *to);
+    EXPECT_EQ(Points(), Seen(from->Path(), to->Path()));
+    suggest->SuggestClick(*other);
+    EXPECT_EQ(Points(), Seen(other->Path(), nullptr)) << "a tap hint has no end point";
+    suggest->CloseSuggest();
+    EXPECT_EQ(Points(), Seen(nullptr, nullptr));
+
+    GameObject::Create("HackManager")->AddComponent<game::HackManager>()->isOffSuggest = true;
+    suggest->SuggestDrag(*from, *to);
+    EXPECT_EQ(Points(), Seen(nullptr, nullptr)) << "no hint shows while hints are off";
+}
+
+TEST_F(SuggestObjectTest, ANodeDestroyedUnderTheHintDumpsAsNull) {
+    suggest->SuggestDrag(*from, *to);
+    GameObject::Destroy(to);
+    Frames(1);
+    EXPECT_EQ(Points(), std::make_pair(nlohmann::json(from->Path()), nlohmann::json(nullptr)));
 }
 
 }  // namespace
