@@ -40,6 +40,7 @@
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/services/clean/CleanComponents.h"
+#include "game/services/nail/NailComponents.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -138,6 +139,7 @@ void RegisterGameModule() {
 
     RegisterServiceComponents();
     RegisterCleanComponents();
+    RegisterNailComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/TutorialLessons.h"
+#include "game/services/ServiceEntry.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
@@ -30,6 +31,7 @@ void HackScreen::Reflect(eng::Reflector& r) {
     r.Field("OpentDriveGame", OpentDriveGame);
     r.Field("TutorialSleepBtn", TutorialSleepBtn);
     r.Field("TutorialBrushTeethBtn", TutorialBrushTeethBtn);
+    r.Field("OpentServiceBtns", OpentServiceBtns);
     r.Field("CloseBtn", CloseBtn);
     r.Field("UIGamePlayState", UIGamePlayState);
     r.Field("PopcornState", PopcornState);
@@ -64,6 +66,8 @@ void HackScreen::Start() {
             if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });
     Bind(TutorialBrushTeethBtn, [] { TutorialLessons::StartBrushTeeth(); });
+    for (eng::Button* button : OpentServiceBtns)
+        if (button) Bind(button, [this, id = button->gameObject().name()] { OpenService(id); });
     Bind(CloseBtn, [this] {
         if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });
@@ -97,14 +101,20 @@ void HackScreen::ShowFlags() {
     show(SuggestState, hack && hack->isOffSuggest, "off", "on");
 }
 
-void HackScreen::OpentUIService() {
+void HackScreen::OpentUIService() { OpenWithFirstPet(StaticClass::EatUI); }
+
+void HackScreen::OpenService(const std::string& requestId) {
+    OpenWithFirstPet(ServiceEntry::RouteFor(requestId).screen);
+}
+
+void HackScreen::OpenWithFirstPet(const char* screenId) {
     StaticDataManager* data = StaticDataManager::Ins();
     CanvasManager* canvas = CanvasManager::Ins();
     if (!data || data->petData.listPet.empty() || !canvas) {
-        eng::Log::Error("HackScreen: no pet in the catalogue to open the feeding service with");
+        eng::Log::Error(std::string("HackScreen: no pet in the catalogue to open ") + screenId + " with");
         return;
     }
-    canvas->OpenUI(StaticClass::EatUI, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false);
+    canvas->OpenUI(screenId, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false);
 }
 
 void HackScreen::OpenMiniGame(const char* id) {

@@ -3,6 +3,8 @@
 // and hearts, switches the debug flags of HackManager, opens a care service
 // or a mini game directly (it stays open then), and starts the guided lessons.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/tween/TweenHandle.h"
 #include "game/economy/HackManager.h"
@@ -38,6 +40,8 @@ public:
     eng::Button* OpentDriveGame = nullptr;
     eng::Button* TutorialSleepBtn = nullptr;
     eng::Button* TutorialBrushTeethBtn = nullptr;
+    // One button per care service, each named after the request id it opens.
+    std::vector<eng::Button*> OpentServiceBtns;
     eng::Button* CloseBtn = nullptr;
     // What each flag is now, beside its pair of buttons.
     eng::Text* UIGamePlayState = nullptr;
@@ -48,6 +52,8 @@ public:
     void Init(const eng::BoxedArray& initParams) override;
     // The feeding service with the first pet of the catalogue.
     void OpentUIService();
+    // The care screen of a request id, with the first pet of the catalogue.
+    void OpenService(const std::string& requestId);
 
 protected:
     void Start() override;
@@ -56,6 +62,7 @@ private:
     void Bind(eng::Button* button, std::function<void()> action);
     void SetFlag(bool HackManager::*flag, bool value);
     void OpenMiniGame(const char* id);
+    void OpenWithFirstPet(const char* screenId);
     void ShowFlags();
 
     eng::TweenHandle pop_;

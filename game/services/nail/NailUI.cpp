@@ -20,9 +20,16 @@ InteractiveObjectUI* NailUI::ToolAt(ToolIndex index) const {
     return nullptr;
 }
 
-void NailUI::Init(const eng::BoxedArray& initParams) {
-    ServiceUI::Init(initParams);
+void NailUI::InitPieces() {
+    ServiceUI::InitPieces();
     if (CharacterHandUI* paw = Paw()) paw->InitSetupPad(petSkinSave);
+}
+
+void NailUI::BeforeResult() {
+    CharacterHandUI* paw = Paw();
+    if (!paw || paw->padCurrent.id.empty()) return;
+    petSkinSave.skinPad = paw->padCurrent.id;
+    CharacterHandUI::WearOnPetInService(petSkinSave.skinPad);
 }
 
 void NailUI::RegisterSteps(GameManager& gm) {

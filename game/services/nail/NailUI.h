@@ -24,11 +24,14 @@ public:
 
     const char* ServiceEventName() const override { return "nail"; }
 
-    void Init(const eng::BoxedArray& initParams) override;
     void SetupCutNail();
     void SetupPaintJars();
 
 protected:
+    // The paw has no pet view: it shows the pet's pads instead.
+    void InitPieces() override;
+    // The design painted last goes with the pet to the result screen, and stays on it.
+    void BeforeResult() override;
     void RegisterSteps(GameManager& gm) override;
     void SetupFirstStep() override { SetupCutNail(); }
 

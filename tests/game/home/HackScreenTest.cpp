@@ -101,6 +101,24 @@ TEST_F(HackScreenTest, FeedingOpensWithTheFirstPetsLookAndIsNotKept) {
     EXPECT_EQ(std::any_cast<game::PetSkinSave>(eat->lastArgs[0]), game::PetSkinSave("cat", "hearts"));
 }
 
+TEST_F(HackScreenTest, EachCareScreenButtonOpensTheScreenOfTheRequestItIsNamedAfter) {
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"Services/nail", StaticClass::NailUI}}) {
+        SCOPED_TRACE(c.screen);
+        WriteStandIn(c.screen);
+        Press(c.button);
+        ASSERT_TRUE(Showing(c.screen));
+        auto* opened = dynamic_cast<home_test::StandInScreen*>(screens->OpenedOn(game::UILayer::Menu).back());
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->lastArgs.size(), 1u);
+        EXPECT_EQ(std::any_cast<game::PetSkinSave>(opened->lastArgs[0]), game::PetSkinSave("cat", "hearts"));
+        EXPECT_TRUE(Showing(StaticClass::HackScreen));
+    }
+}
+
 TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {
     for (const char* id : {StaticClass::GameMemoryUI, StaticClass::GameDriveUI}) WriteStandIn(id);
     struct Case {
