@@ -41,6 +41,7 @@
 #include "game/services/ServiceComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/nail/NailComponents.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -88,6 +89,7 @@ void RegisterGameModule() {
 
     eng::ComponentRegistry::Register<BaseUIMenu>();
     eng::ComponentRegistry::Register<CanvasManager>();
+    eng::ComponentRegistry::Register<BackKey>();
     eng::ComponentRegistry::Register<TransitionGUI>();
     eng::ComponentRegistry::Register<PoolController>();
     eng::ComponentRegistry::Register<RotateAnim>();
