@@ -9,6 +9,7 @@
 #include "game/app/LoadingUI.h"
 #include "game/app/Settingwifi.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/LoopingSound.h"
 #include "game/audio/ButtonAudio.h"
 #include "game/audio/ButtonCustom.h"
 #include "game/audio/SettingsPanel.h"
@@ -103,6 +104,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
     eng::ComponentRegistry::Register<AudioManager>();
+    eng::ComponentRegistry::Register<LoopingSound>();
     eng::ComponentRegistry::Register<ButtonCustom>();
     eng::ComponentRegistry::Register<ButtonAudio>();
     eng::ComponentRegistry::Register<SettingsPanel>();

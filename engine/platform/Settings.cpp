@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/TextFile.h"
 
 namespace eng {
@@ -168,7 +169,7 @@ float Settings::GetFloat(std::string_view key, float defaultValue) const {
     if (!value) return defaultValue;
     if (value->is_number()) return value->get<float>();
     if (value->is_string()) {
-        if (auto parsed = ParseNumber<float>(value->get<std::string>())) return *parsed;
+        if (auto parsed = NumberText::ToFloat(value->get<std::string>())) return *parsed;
     }
     WarnKind(key, *value, "a number");
     return defaultValue;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <utility>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
@@ -29,13 +29,6 @@
 
 namespace game {
 namespace {
-
-// As the analytics back end expects a float: the shortest text that reads back the same.
-std::string FormatSeconds(float seconds) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
 
 void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject().SetActive(shown);
@@ -181,14 +174,16 @@ void ServiceUI::CloseBtnOnClick() {
     if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
-        analytics->LogEventWithParameterString(ServiceEventName(), "time_skip", FormatSeconds(BarSeconds(false)));
+        analytics->LogEventWithParameterString(ServiceEventName(), "time_skip",
+                                               eng::NumberText::Format(BarSeconds(false)));
     Close();
 }
 
 void ServiceUI::CompeteGame() {
     if (closed_) return;
     if (HandleFireBase* analytics = HandleFireBase::Instance())
-        analytics->LogEventWithParameterString(ServiceEventName(), "time_comp", FormatSeconds(BarSeconds(true)));
+        analytics->LogEventWithParameterString(ServiceEventName(), "time_comp",
+                                               eng::NumberText::Format(BarSeconds(true)));
     std::array<bool, HeartProcessBar::kHearts> result{false, false, false};
     float fill = 0;
     if (heartProcessBar) {
