@@ -10,7 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/LoopingSound.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/services/HintDelay.h"
@@ -218,10 +218,8 @@ void CharacterHandUI::PaintJarsPlay() {
                                  .SetEase(eng::Ease::Linear)
                                  .SetLoops(kPasses, eng::LoopType::Yoyo));
         // The swipe sound is shorter than the passes: it goes on as long as they do.
-        for (float s = 0; s < kPassSeconds * kPasses; s += kPaintSoundEvery)
-            seq.InsertCallback(t + 0.5f + s, [] {
-                if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kSfxPaint);
-            });
+        seq.InsertCallback(t + 0.5f, [&jar] { LoopingSound::On(jar.gameObject()).Play(kSfxPaint, kPaintSoundEvery); });
+        seq.InsertCallback(t + 0.5f + kPassSeconds * kPasses, [&jar] { LoopingSound::On(jar.gameObject()).Stop(); });
     }
     seq.Insert(kJarHomeAt, eng::Tweens::Move(jar, jarsPos->transform().position(), 1)
                                .SetEase(eng::Ease::Linear)

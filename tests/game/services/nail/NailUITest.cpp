@@ -2,6 +2,8 @@
 // the pet keeps of it.
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+
 #include "engine/canvas/ScrollView.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/VictoryTop.h"
@@ -133,6 +135,29 @@ TEST_F(NailTest, ThePadsShowThePetsDesignOrTheLayoutsWhenItsIdIsNoDesign) {
         nail->CloseBtnOnClick();
         Frames(2);
     }
+}
+
+TEST_F(NailTest, ThePaintSoundsForAllThreePassesOverAPadAndRestsBetweenPads) {
+    AddAudio();
+    OpenNail(cat);
+    Trim();
+    Choose(1);
+    UseOnPaw(jar());
+    auto sounding = [this] {
+        int n = 0;
+        for (auto* s : jar().gameObject().GetComponentsInChildren<AudioSource>())
+            n += s->isPlaying() && s->clip.name == "sfx_36" ? 1 : 0;
+        return n;
+    };
+    // Pad 0's passes run from 1 s to 4 s after the drop, pad 1's from 5 s.
+    for (double at : {1.2, 2.5, 3.8}) {
+        Until(at);
+        EXPECT_GT(sounding(), 0) << at;
+    }
+    Until(4.6);
+    EXPECT_EQ(sounding(), 0);
+    Until(5.3);
+    EXPECT_GT(sounding(), 0);
 }
 
 TEST_F(NailTest, LeavingWhileTheJarPaintsSendsTimeSkipAndLeavesNothingRunning) {
