@@ -62,6 +62,10 @@ void ServiceUI::ReflectHintRoutine(eng::Reflector& r) {
 }
 
 void ServiceUI::Start() {
+    if (!fault_.empty()) {
+        LeaveBroken();
+        return;
+    }
     if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, gameObject().handle());
     if (TimeScaleUp) TimeScaleUp->onClick.Add(DebugTimeScale::Up, gameObject().handle());
     if (TimeScaleDown) TimeScaleDown->onClick.Add(DebugTimeScale::Down, gameObject().handle());
@@ -73,6 +77,11 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
         petSkinSave = *look;
     else
         eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
+    fault_ = LayoutFault();
+    if (!fault_.empty()) {
+        eng::Log::Error("content/ui/" + std::string(TypeName()) + ".json: " + fault_ + "; back to the room");
+        return;
+    }
     InitPieces();
 
     const eng::Handle owner = gameObject().handle();
@@ -169,8 +178,7 @@ float ServiceUI::BarSeconds(bool left) const {
 void ServiceUI::CloseBtnOnClick() {
     // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
     if (closed_) return;
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    OpenRoom();
     if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
@@ -194,6 +202,16 @@ void ServiceUI::CompeteGame() {
     BeforeResult();
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::OpenRoom() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::LeaveBroken() {
+    OpenRoom();
+    Close();
 }
 
 void ServiceUI::Close() {

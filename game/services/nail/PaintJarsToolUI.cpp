@@ -10,7 +10,8 @@
 namespace game {
 
 void PaintJarsToolUI::Reflect(eng::Reflector& r) {
-    ReflectStandard(r, false);
+    InteractiveObjectUI::Reflect(r);
+    ReflectFlags(r);
     r.Field("ImgTrans", ImgTrans);
     r.Field("ImgCore", ImgCore);
     r.Field("ImgBody", ImgBody);

@@ -16,7 +16,8 @@ constexpr int kSfxSnip = 35;
 }  // namespace
 
 void ScrisorToolUI::Reflect(eng::Reflector& r) {
-    ReflectStandard(r, false);
+    InteractiveObjectUI::Reflect(r);
+    ReflectFlags(r);
     r.Field("ImgPiece1", ImgPiece1);
     r.Field("ImgPiece2", ImgPiece2);
     r.Field("target", target);
