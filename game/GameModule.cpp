@@ -40,6 +40,9 @@
 #include "game/platform/RatePopup.h"
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
+#include "game/services/brushteeth/BrushTeethComponents.h"
+#include "game/services/fever/FeverComponents.h"
+#include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
 #include "game/services/nail/NailComponents.h"
@@ -151,7 +154,10 @@ void RegisterGameModule() {
     RegisterServiceComponents();
     RegisterCleanComponents();
     RegisterEatComponents();
+    RegisterBrushTeethComponents();
+    RegisterFeverComponents();
     RegisterNailComponents();
+    RegisterTreatmentComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

@@ -31,8 +31,9 @@ void HackScreen::Reflect(eng::Reflector& r) {
     r.Field("OpentDriveGame", OpentDriveGame);
     r.Field("TutorialSleepBtn", TutorialSleepBtn);
     r.Field("TutorialBrushTeethBtn", TutorialBrushTeethBtn);
-    r.Field("OpentServiceBtns", OpentServiceBtns);
     r.Field("CloseBtn", CloseBtn);
+    r.Field("OpenServiceBtns", OpenServiceBtns);
+    r.Field("OpenServiceIds", OpenServiceIds);
     r.Field("UIGamePlayState", UIGamePlayState);
     r.Field("PopcornState", PopcornState);
     r.Field("SuggestState", SuggestState);
@@ -66,8 +67,12 @@ void HackScreen::Start() {
             if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });
     Bind(TutorialBrushTeethBtn, [] { TutorialLessons::StartBrushTeeth(); });
-    for (eng::Button* button : OpentServiceBtns)
-        if (button) Bind(button, [this, id = button->gameObject().name()] { OpenService(id); });
+    // The service comes in front: the panel steps aside for it.
+    for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
+        Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
+            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen))
+                if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+        });
     Bind(CloseBtn, [this] {
         if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });
@@ -101,20 +106,16 @@ void HackScreen::ShowFlags() {
     show(SuggestState, hack && hack->isOffSuggest, "off", "on");
 }
 
-void HackScreen::OpentUIService() { OpenWithFirstPet(StaticClass::EatUI); }
+void HackScreen::OpentUIService() { OpenForFirstPet(StaticClass::EatUI); }
 
-void HackScreen::OpenService(const std::string& requestId) {
-    OpenWithFirstPet(ServiceEntry::RouteFor(requestId).screen);
-}
-
-void HackScreen::OpenWithFirstPet(const char* screenId) {
+bool HackScreen::OpenForFirstPet(const char* screen) {
     StaticDataManager* data = StaticDataManager::Ins();
     CanvasManager* canvas = CanvasManager::Ins();
     if (!data || data->petData.listPet.empty() || !canvas) {
-        eng::Log::Error(std::string("HackScreen: no pet in the catalogue to open ") + screenId + " with");
-        return;
+        eng::Log::Error(std::string("HackScreen: no pet in the catalogue to open ") + screen + " with");
+        return false;
     }
-    canvas->OpenUI(screenId, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false);
+    return canvas->OpenUI(screen, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false) != nullptr;
 }
 
 void HackScreen::OpenMiniGame(const char* id) {

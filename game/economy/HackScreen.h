@@ -40,9 +40,11 @@ public:
     eng::Button* OpentDriveGame = nullptr;
     eng::Button* TutorialSleepBtn = nullptr;
     eng::Button* TutorialBrushTeethBtn = nullptr;
-    // One button per care service, each named after the request id it opens.
-    std::vector<eng::Button*> OpentServiceBtns;
     eng::Button* CloseBtn = nullptr;
+    // One button per care service, each opening the screen of the request id
+    // at the same place in OpenServiceIds for the first catalogue pet.
+    std::vector<eng::Button*> OpenServiceBtns;
+    std::vector<std::string> OpenServiceIds;
     // What each flag is now, beside its pair of buttons.
     eng::Text* UIGamePlayState = nullptr;
     eng::Text* PopcornState = nullptr;
@@ -52,8 +54,6 @@ public:
     void Init(const eng::BoxedArray& initParams) override;
     // The feeding service with the first pet of the catalogue.
     void OpentUIService();
-    // The care screen of a request id, with the first pet of the catalogue.
-    void OpenService(const std::string& requestId);
 
 protected:
     void Start() override;
@@ -62,7 +62,8 @@ private:
     void Bind(eng::Button* button, std::function<void()> action);
     void SetFlag(bool HackManager::*flag, bool value);
     void OpenMiniGame(const char* id);
-    void OpenWithFirstPet(const char* screenId);
+    // The screen with the first catalogue pet's look; false (logged) without one.
+    bool OpenForFirstPet(const char* screen);
     void ShowFlags();
 
     eng::TweenHandle pop_;

@@ -87,8 +87,7 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     const eng::Handle owner = gameObject().handle();
     if (GameManager* gm = GameManager::Ins()) {
         RegisterSteps(*gm);
-        gm->AcCompleteUI.Clear();
-        gm->AcCompleteUI.Add([this] { CompeteGame(); }, owner);
+        TakeSlot(gm->AcCompleteUI, [this] { CompeteGame(); });
     }
     if (UIManager* ui = UIManager::Ins()) {
         ui->ActionSuggest.Clear();
@@ -104,6 +103,16 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     SetShown(clock, false);
     SetShown(heartProcessBar, false);
     CheckHack();
+}
+
+std::string ServiceUI::LayoutFault() const {
+    if (!Character) return "no target";
+    const int tools = static_cast<int>(Tool.size());
+    if (ToolCount() >= 0 && tools != ToolCount())
+        return "needs " + std::to_string(ToolCount()) + " tools, has " + std::to_string(tools);
+    for (int i = 0; i < tools; ++i)
+        if (!Tool[static_cast<size_t>(i)]) return "tool " + std::to_string(i) + " is missing";
+    return Character->LayoutFault();
 }
 
 void ServiceUI::InitPieces() {
@@ -139,6 +148,17 @@ void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onRea
             tool.Ready();
             if (onReady) onReady();
         });
+}
+
+void ServiceUI::TakeSlot(eng::Event<>& slot, std::function<void()> handler) {
+    slot.Clear();
+    slot.Add(std::move(handler), gameObject().handle());
+}
+
+InteractiveObjectUI* ServiceUI::ToolAt(size_t index, const char* toolNames) const {
+    if (index < Tool.size() && Tool[index]) return Tool[index];
+    eng::Log::Error(std::string(TypeName()) + " has no tool " + std::to_string(index) + " (" + toolNames + ")");
+    return nullptr;
 }
 
 void ServiceUI::RaiseActionSuggest() {

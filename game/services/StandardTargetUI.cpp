@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/services/CharacterUI.h"
+#include "game/services/InteractiveObjectUI.h"
 #include "game/services/UIManager.h"
 #include "game/ui/StaticClass.h"
 
@@ -40,6 +41,14 @@ void StandardTargetUI::ObjectEnter() {
 
 void StandardTargetUI::ObjectExit() {
     if (glow) glow->SetActive(false);
+}
+
+void StandardTargetUI::CompleteTool(eng::Transform& tool) {
+    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->Complete();
+}
+
+void StandardTargetUI::LoopToolSound(eng::Transform& tool, int index, float every) {
+    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->LoopSound(index, every);
 }
 
 void StandardTargetUI::SetColliderEnabled(bool enabled) {
