@@ -142,11 +142,20 @@ void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay, std::func
 }
 
 void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady) {
+    PopIn(tool, {}, std::move(onReady));
+}
+
+void ServiceUI::PopInToolAfter(InteractiveObjectUI& tool, std::function<void()> beforeReady) {
+    PopIn(tool, std::move(beforeReady), {});
+}
+
+void ServiceUI::PopIn(InteractiveObjectUI& tool, std::function<void()> before, std::function<void()> after) {
     eng::Tweens::Scale(tool.transform(), 1.0f, kPopInSeconds)
         .SetEase(eng::Ease::OutBack)
-        .OnComplete([&tool, onReady = std::move(onReady)] {
+        .OnComplete([&tool, before = std::move(before), after = std::move(after)] {
+            if (before) before();
             tool.Ready();
-            if (onReady) onReady();
+            if (after) after();
         });
 }
 

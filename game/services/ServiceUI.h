@@ -102,6 +102,8 @@ protected:
     void PopInFirstTool(InteractiveObjectUI& tool, float delay, std::function<void()> beforeReady = {});
     // A later step's tool: no delay, and only the tool's Ready at its end.
     void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
+    // The same, with the target made ready before the tool.
+    void PopInToolAfter(InteractiveObjectUI& tool, std::function<void()> beforeReady);
     static void RaiseActionSuggest();
     // Empties a step slot and puts this screen's handler in.
     void TakeSlot(eng::Event<>& slot, std::function<void()> handler);
@@ -110,6 +112,7 @@ protected:
     InteractiveObjectUI* ToolAt(size_t index, const char* toolNames) const;
 
 private:
+    void PopIn(InteractiveObjectUI& tool, std::function<void()> before, std::function<void()> after);
     void StartHint();
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"
 #include "game/services/UIManager.h"
@@ -49,6 +50,10 @@ void StandardTargetUI::CompleteTool(eng::Transform& tool) {
 
 void StandardTargetUI::LoopToolSound(eng::Transform& tool, int index, float every) {
     if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->LoopSound(index, every);
+}
+
+void StandardTargetUI::StopToolSound(eng::Transform& tool) {
+    if (auto* sound = tool.gameObject().GetComponent<LoopingSound>()) sound->Stop();
 }
 
 void StandardTargetUI::SetColliderEnabled(bool enabled) {

@@ -43,6 +43,8 @@ protected:
     static void CompleteTool(eng::Transform& tool);
     // The tool's sound runs as long as its action, which ends in the tool's Complete.
     static void LoopToolSound(eng::Transform& tool, int index, float every = 0);
+    // A part of the action is over before the tool's: its sound stops there.
+    static void StopToolSound(eng::Transform& tool);
 };
 
 }  // namespace game

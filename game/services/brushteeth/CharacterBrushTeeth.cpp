@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/ui/StaticClass.h"
 
@@ -75,9 +74,7 @@ void CharacterBrushTeeth::PlayWithTowelTeeth(eng::Transform& towelTeeth) {
                               .SetEase(eng::Ease::Linear)
                               .SetLoops(kWipePasses, eng::LoopType::Yoyo));
             // The rubbing is over: the towel goes quiet on its way to rest.
-            seq.InsertCallback(kWipePasses * kWipePassSeconds, [&towelTeeth] {
-                if (auto* sound = towelTeeth.gameObject().GetComponent<LoopingSound>()) sound->Stop();
-            });
+            seq.InsertCallback(kWipePasses * kWipePassSeconds, [&towelTeeth] { StopToolSound(towelTeeth); });
             seq.Insert(kWipePasses * kWipePassSeconds,
                        eng::Tweens::Move(towelTeeth, rest, kToRestSeconds).SetEase(eng::Ease::Linear));
             seq.Insert(kWipePasses * kWipePassSeconds + kToRestSeconds,

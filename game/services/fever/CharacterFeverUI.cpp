@@ -48,9 +48,11 @@ void CharacterFeverUI::PlayWithThermometer(eng::Transform& thermometer, Thermome
     seq.Insert(0, linear(eng::Tweens::Move(thermometer, p0, 0.5f)));
     seq.Insert(0, linear(eng::Tweens::Scale(thermometer, kThermometerScale, 0.5f)));
     seq.Insert(0.5f, linear(eng::Tweens::Move(thermometer, p0, 1)).OnComplete([&therTool] {
-        PlaySfx(kSfxThermometer);
+        // Beeping on while the column climbs (its first beep is the one heard at 1.5 s).
+        therTool.LoopSound(kSfxThermometer, kBeepSeconds);
         therTool.IncreasedTemperature();
     }));
+    seq.InsertCallback(0.5f + 1 + ThermometerToolUI::kColumnSeconds, [&therTool] { StopToolSound(therTool.transform()); });
     seq.Insert(5, linear(eng::Tweens::Scale(thermometer, 1.0f, 0.5f)).OnStart([] { PlaySfx(kSfxThermometer); }));
     seq.Insert(5, linear(eng::Tweens::Move(thermometer, p1, 1)));
     seq.OnComplete([&thermometer] { CompleteTool(thermometer); });

@@ -24,6 +24,7 @@ public:
     static constexpr int kSfxSticker = 34;
     static constexpr int kSfxHappy = 23;
     static constexpr float kThermometerScale = 0.5f;
+    static constexpr float kBeepSeconds = 1;
 
     std::vector<eng::GameObject*> pathPos;   // [0] temperature taken, [1] put down
     std::vector<eng::GameObject*> pathPos1;  // the sticker's two places

@@ -55,7 +55,10 @@ void CharacterTreatmentUI::PlayWithTypeMedicine(eng::Transform& typeMedicine) {
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
     seq.Insert(0, Linear(eng::Tweens::Move(typeMedicine, m0, 1)));
     seq.Insert(1, Linear(eng::Tweens::Move(typeMedicine, m0, 1)));
+    // The squeeze is heard while the dab comes out.
+    seq.InsertCallback(2, [&typeMedicine] { LoopToolSound(typeMedicine, kSfxSpread, kSqueezeRepeatSeconds); });
     seq.Insert(2, Linear(eng::Tweens::Scale(dab, 1.0f, 2)));
+    seq.InsertCallback(4, [&typeMedicine] { StopToolSound(typeMedicine); });
     seq.Insert(4, Linear(eng::Tweens::Scale(dab, 0.5f, 0.3f)));
     seq.Insert(4, Linear(eng::Tweens::Move(dab, m1, 0.3f)).OnComplete([this, &dab] {
         PlaySfx(kSfxSpread);

@@ -24,6 +24,7 @@ public:
     static constexpr int kSfxSoothe = 38;
     static constexpr float kHealedScale = 0.5f;
     static constexpr float kBandageScale = 0.5f;
+    static constexpr float kSqueezeRepeatSeconds = 0.4f;
 
     eng::Image* VetThuong = nullptr;  // the wound
     eng::Image* ThuocBoi = nullptr;   // the dab of ointment

@@ -31,7 +31,7 @@ void TreatmentUI::SetupApplyBandage() {
     if (!pet || !bandage) return;
     pet->Preparing();
     bandage->Preparing();
-    PopInTool(*bandage, [pet] { pet->Ready(); });
+    PopInToolAfter(*bandage, [pet] { pet->Ready(); });
     RaiseActionSuggest();
 }
 

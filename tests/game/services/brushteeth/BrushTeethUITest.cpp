@@ -6,7 +6,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "game/data/StaticGameData.h"
-#include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
@@ -41,10 +40,6 @@ protected:
         return entry ? entry->GetAnimation().Name() : "";
     }
     void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
-    static bool Heard(const game::DragToolUI& tool) {
-        const auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();
-        return sound && sound->isPlaying;
-    }
     void Until(double sinceHit) {
         while (SinceHit() < sinceHit - 1e-6) Frames(1);
     }

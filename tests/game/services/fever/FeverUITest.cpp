@@ -78,18 +78,23 @@ TEST_F(FeverTest, ThePetWalksInThenTheThermometerIsOfferedAndTheFirstHintComesAt
 }
 
 TEST_F(FeverTest, TheColumnClimbsFrom1_5To4_5sAndTheStickerIsOfferedAt6s) {
+    AddAudio();
     OpenFever();
     UseOnPet(thermometer());
     Until(1.0);
     EXPECT_NEAR(thermometer().transform().localScale().x, game::CharacterFeverUI::kThermometerScale, 1e-3);
-    struct Sample {
-        double at;
-        float column;
-    };
-    for (const Sample& s : {Sample{1.4, 0.3f}, Sample{3, 0.65f}, Sample{4.5, 1.0f}, Sample{5.9, 1.0f}}) {
-        Until(s.at);
-        EXPECT_NEAR(Column(), s.column, 0.02f) << s.at << " s after the drop";
-    }
+    // The column jumps to 0.3 and climbs to 1 from 1.5 s to 4.5 s, beeping meanwhile.
+    Until(1.4);
+    EXPECT_NEAR(Column(), 0.3f, 0.02f);
+    EXPECT_FALSE(Heard(thermometer()));
+    Until(2);
+    EXPECT_TRUE(Heard(thermometer()));
+    Until(3);
+    EXPECT_NEAR(Column(), 0.65f, 0.02f);
+    Until(4.5);
+    EXPECT_NEAR(Column(), 1, 0.02f);
+    Until(4.6);
+    EXPECT_FALSE(Heard(thermometer())) << "quiet once the column is up";
     Until(5.9);
     EXPECT_FALSE(thermometer().isCompleted);
     EXPECT_EQ(sticker().transform().localScale().x, 0);

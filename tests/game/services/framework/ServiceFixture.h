@@ -18,6 +18,7 @@
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/DragToolUI.h"
 #include "game/services/GameUIFixture.h"
 #include "game/services/SuggestObject.h"
@@ -169,6 +170,11 @@ protected:
         Release();
     }
     double SinceHit() const { return eng::Time::timeAsDouble() - hitTime; }
+    // The tool's looping action sound is on.
+    static bool Heard(const game::DragToolUI& tool) {
+        const auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();
+        return sound && sound->isPlaying;
+    }
 
     // Down, then up two frames later, as a script's tap.
     void Click(const eng::GameObject& node) { TapAt(PointOf(node)); }

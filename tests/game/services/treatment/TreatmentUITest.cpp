@@ -69,6 +69,7 @@ TEST_F(TreatmentTest, ThePetIsReadyFromTheOpeningTheTubeAt2_8sAndItsCapComesOff)
 }
 
 TEST_F(TreatmentTest, TheDabGrowsJumpsOntoTheWoundAndFadesWhileTheWoundHalves) {
+    AddAudio();
     OpenTreatment();
     UseOnPet(tube());
     const Vec3 dabHome = pet().ThuocBoi->transform().position();
@@ -78,7 +79,10 @@ TEST_F(TreatmentTest, TheDabGrowsJumpsOntoTheWoundAndFadesWhileTheWoundHalves) {
     EXPECT_NEAR(Dab(), 0, 0.02f);
     Until(3);
     EXPECT_NEAR(Dab(), 0.5f, 0.02f);
+    EXPECT_TRUE(Heard(tube())) << "the squeeze is heard";
     ExpectNear(pet().ThuocBoi->transform().position(), dabHome, 0.01f);  // it grows where the layout puts it
+    Until(4.1);
+    EXPECT_FALSE(Heard(tube()));
     Until(4.25);
     EXPECT_NE(pet().ThuocBoi->sprite.name(), pet().spriteThuocBoi.name);
     Until(4.35);
