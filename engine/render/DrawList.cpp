@@ -220,7 +220,8 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
     for (int i = 0; i < count; ++i)
         if (!Finite(polygon[i])) return;
     const SDL_Rect& c = clip();
-    if (!texture && count == 4 && IsOpaqueCover(polygon, c)) {
+    // Only a plain layer hides what is under it; a multiplied or added one shows it.
+    if (!texture && count == 4 && blend_ == BlendMode::Alpha && IsOpaqueCover(polygon, c)) {
         // Nothing drawn so far can show through: it is dropped.
         vertices_.clear();
         indices_.clear();

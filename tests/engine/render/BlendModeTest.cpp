@@ -106,6 +106,15 @@ TEST_F(BlendModeTest, DrawsOfOneTextureShareABatchOnlyWhileTheirModeIsTheSame) {
     EXPECT_EQ(list.batches()[0].indexCount, 12);
     EXPECT_EQ(list.batches()[1].blend, BlendMode::Multiply);
     EXPECT_EQ(list.batches()[2].blend, BlendMode::Alpha);
+    // A screen-wide flat quad hides what came before only when it is laid on plainly.
+    const Vec2 all[4] = {{-1e4f, -1e4f}, {1e4f, -1e4f}, {1e4f, 1e4f}, {-1e4f, 1e4f}};
+    list.PushClip({0, 0, 540, 960});
+    list.SetBlend(BlendMode::Multiply);
+    list.AddQuad(nullptr, all, uv, Color::White());
+    EXPECT_EQ(list.batches().size(), 4u);
+    list.SetBlend(BlendMode::Alpha);
+    list.AddQuad(nullptr, all, uv, Color::White());
+    EXPECT_EQ(list.batches().size(), 1u);
     list.SetBlend(BlendMode::Additive);
     list.Clear();
     EXPECT_EQ(list.blend(), BlendMode::Alpha);
