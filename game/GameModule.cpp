@@ -46,6 +46,7 @@
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
 #include "game/services/endoscopic/EndoscopicComponents.h"
+#include "game/services/nail/NailComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BannerSafeArea.h"
 #include "game/ui/BaseUIMenu.h"
@@ -159,6 +160,7 @@ void RegisterGameModule() {
     RegisterEndoscopicComponents();
     RegisterBrushTeethComponents();
     RegisterFeverComponents();
+    RegisterNailComponents();
     RegisterTreatmentComponents();
     RegisterMinigameComponents();
 }

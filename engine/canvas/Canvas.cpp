@@ -129,7 +129,11 @@ void Canvas::Draw(Transform& t, DrawList& list) const {
     GameObject& o = t.gameObject();
     if (!o.activeInHierarchy() || o.isDestroying()) return;
     for (auto& c : o.components())
-        if (auto* d = dynamic_cast<UIDrawable*>(c.get()); d && d->isActiveAndEnabled()) d->Submit(list);
+        if (auto* d = dynamic_cast<UIDrawable*>(c.get()); d && d->isActiveAndEnabled()) {
+            list.SetBlend(d->blendMode);
+            d->Submit(list);
+            list.SetBlend(BlendMode::Alpha);
+        }
     RectTransform* mask = MaskOf(o);
     if (mask) list.PushClip(PixelBox(*mask, list.view()));
     for (Transform* c : t.children())

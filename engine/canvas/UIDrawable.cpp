@@ -24,6 +24,7 @@ bool UIDrawable::HitTest(Vec2 worldPoint) const {
 void UIDrawable::ReflectDrawable(Reflector& r) {
     r.Field("color", color);
     r.Field("raycastTarget", raycastTarget);
+    r.Enum("blendMode", blendMode, kBlendModeNames);
 }
 
 }  // namespace eng

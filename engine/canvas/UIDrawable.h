@@ -5,6 +5,7 @@
 // opacity: an invisible shield blocks, transparent chrome stays usable.
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Behaviour.h"
+#include "engine/render/BlendMode.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ class UIDrawable : public Behaviour {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    BlendMode blendMode = BlendMode::Alpha;
 
     // Triangles in world units (the canvas sets the list's view).
     virtual void Submit(DrawList& list) = 0;

@@ -12,6 +12,7 @@ void DrawList::Clear() {
     indices_.clear();
     batches_.clear();
     clips_.resize(1);
+    blend_ = BlendMode::Alpha;
     coversTarget_ = false;
 }
 
@@ -25,12 +26,13 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, int vertexCount) {
     const SDL_Rect& c = clip();
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == texture && SDL_RectEquals(&last.clip, &c)) {
+        if (last.texture == texture && last.blend == blend_ && SDL_RectEquals(&last.clip, &c)) {
             last.vertexCount += vertexCount;
             return last;
         }
     }
-    batches_.push_back({texture, c, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()), 0});
+    batches_.push_back(
+        {texture, c, blend_, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()), 0});
     return batches_.back();
 }
 
@@ -218,7 +220,8 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
     for (int i = 0; i < count; ++i)
         if (!Finite(polygon[i])) return;
     const SDL_Rect& c = clip();
-    if (!texture && count == 4 && IsOpaqueCover(polygon, c)) {
+    // Only a plain layer hides what is under it; a multiplied or added one shows it.
+    if (!texture && count == 4 && blend_ == BlendMode::Alpha && IsOpaqueCover(polygon, c)) {
         // Nothing drawn so far can show through: it is dropped.
         vertices_.clear();
         indices_.clear();
@@ -339,16 +342,30 @@ void DrawList::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
+SDL_BlendMode DrawList::ToSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
 int DrawList::Execute(SDL_Renderer* renderer) const {
     int calls = 0;
     for (const Batch& b : batches_) {
         SDL_Texture* t = nullptr;
         if (b.texture && !(t = b.texture->sdl())) continue;  // never draw a missing texture as a flat block
+        // A texture is shared by every draw of it, so its mode is set per batch.
+        if (t)
+            SDL_SetTextureBlendMode(t, ToSdl(b.blend));
+        else
+            SDL_SetRenderDrawBlendMode(renderer, ToSdl(b.blend));
         SDL_RenderSetClipRect(renderer, &b.clip);
         SDL_RenderGeometry(renderer, t, &vertices_[b.firstVertex], b.vertexCount, &indices_[b.firstIndex], b.indexCount);
         ++calls;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return calls;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Math.h"
+#include "engine/render/BlendMode.h"
 
 namespace eng {
 
@@ -20,6 +21,7 @@ public:
     struct Batch {
         const Texture* texture;  // null: flat colour
         SDL_Rect clip;
+        BlendMode blend;
         int firstVertex, vertexCount;
         int firstIndex, indexCount;
     };
@@ -41,6 +43,10 @@ public:
     // Triangles by index; colours per vertex (multiplied by tint) when given.
     void AddMesh(const Texture* texture, std::span<const Vec2> positions, std::span<const Vec2> uvs,
                  std::span<const int> indices, Color tint, std::span<const Color> colors = {});
+
+    // The blend of what is added from now on; Clear goes back to Alpha.
+    void SetBlend(BlendMode mode) { blend_ = mode; }
+    BlendMode blend() const { return blend_; }
 
     // Clipping in target pixels, each one inside the one before.
     void PushClip(const SDL_Rect& pixels);
@@ -65,8 +71,10 @@ private:
     void AddFan(const Texture* texture, const SDL_Vertex* polygon, int count);
     bool IsOpaqueCover(const SDL_Vertex* v, const SDL_Rect& current) const;
     static SDL_Color ToSdl(Color c);
+    static SDL_BlendMode ToSdl(BlendMode mode);
 
     Affine2 view_;
+    BlendMode blend_ = BlendMode::Alpha;
     bool blitRects_ = false;
     bool coversTarget_ = false;
     std::vector<SDL_Vertex> vertices_;

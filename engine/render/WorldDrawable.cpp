@@ -21,6 +21,9 @@ void WorldDrawable::OnDisable() {
     slot_ = -1;
 }
 
-void WorldDrawable::ReflectDrawable(Reflector& r) { r.Field("sortingOrder", sortingOrder); }
+void WorldDrawable::ReflectDrawable(Reflector& r) {
+    r.Field("sortingOrder", sortingOrder);
+    r.Enum("blendMode", blendMode, kBlendModeNames);
+}
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/BlendMode.h"
 #include "engine/render/Camera.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ class DrawList;
 class WorldDrawable : public Behaviour {
 public:
     int sortingOrder = 0;
+    BlendMode blendMode = BlendMode::Alpha;
 
     // Triangles in world units.
     virtual void Submit(DrawList& list) = 0;

@@ -40,7 +40,11 @@ void WorldPass::Build(const Camera& camera, DrawList& list, WorldPassStats& stat
         items.push_back({d->sortingOrder, d->transform().position().y, d->serial(), d});
     }
     std::sort(items.begin(), items.end(), DrawsBefore);
-    for (const Item& it : items) it.drawable->Submit(list);
+    for (const Item& it : items) {
+        list.SetBlend(it.drawable->blendMode);
+        it.drawable->Submit(list);
+    }
+    list.SetBlend(BlendMode::Alpha);
     stats.drawn += static_cast<int>(items.size());
 }
 

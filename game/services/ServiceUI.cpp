@@ -17,6 +17,7 @@
 #include "game/platform/HandleFireBase.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
+#include "game/services/DebugTimeScale.h"
 #include "game/services/HeartProcessBar.h"
 #include "game/services/HintDelay.h"
 #include "game/services/InteractiveObjectUI.h"
@@ -66,12 +67,8 @@ void ServiceUI::Start() {
         return;
     }
     if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, gameObject().handle());
-    if (TimeScaleUp)
-        TimeScaleUp->onClick.Add([] { eng::Time::SetTimeScale(eng::Time::timeScale() + 1); }, gameObject().handle());
-    // The engine has no lower bound of its own for this button: a negative scale would run time backwards.
-    if (TimeScaleDown)
-        TimeScaleDown->onClick.Add([] { eng::Time::SetTimeScale(std::max(0.0f, eng::Time::timeScale() - 1)); },
-                                   gameObject().handle());
+    if (TimeScaleUp) TimeScaleUp->onClick.Add(DebugTimeScale::Up, gameObject().handle());
+    if (TimeScaleDown) TimeScaleDown->onClick.Add(DebugTimeScale::Down, gameObject().handle());
 }
 
 void ServiceUI::Init(const eng::BoxedArray& initParams) {

@@ -32,6 +32,7 @@ constexpr Service kServices[] = {
     {"endoscopic", "EndoscopicUI", "endoscopic"},
     {"brushteeth", "BrushTeethUI", "brushteeth"},
     {"fever", "FeverUI", "fever"},
+    {"nail", "NailUI", "nail"},
     {"treament", "TreatmentUI", "treament"},
 };
 

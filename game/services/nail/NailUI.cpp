@@ -1,0 +1,69 @@
+#include "game/services/nail/NailUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/app/GameManager.h"
+#include "game/services/InteractiveObjectUI.h"
+#include "game/services/nail/CharacterHandUI.h"
+
+namespace game {
+
+CharacterHandUI* NailUI::Paw() const { return dynamic_cast<CharacterHandUI*>(Character); }
+
+InteractiveObjectUI* NailUI::ToolAt(ToolIndex index) const {
+    auto i = static_cast<size_t>(index);
+    if (i < Tool.size() && Tool[i]) return Tool[i];
+    eng::Log::Error("NailUI has no tool " + std::to_string(i) + " (scissors, paint jar)");
+    return nullptr;
+}
+
+void NailUI::InitPieces() {
+    ServiceUI::InitPieces();
+    if (CharacterHandUI* paw = Paw()) paw->InitSetupPad(petSkinSave);
+}
+
+void NailUI::BeforeResult() {
+    CharacterHandUI* paw = Paw();
+    if (!paw || paw->padCurrent.id.empty()) return;
+    petSkinSave.skinPad = paw->padCurrent.id;
+    CharacterHandUI::WearOnPetInService(petSkinSave.skinPad);
+}
+
+void NailUI::RegisterSteps(GameManager& gm) {
+    const eng::Handle owner = gameObject().handle();
+    gm.AcSetupCutNail.Clear();
+    gm.AcSetupCutNail.Add([this] { SetupCutNail(); }, owner);
+    gm.AcSetupPaintJars.Clear();
+    gm.AcSetupPaintJars.Add([this] { SetupPaintJars(); }, owner);
+}
+
+void NailUI::SetupCutNail() {
+    CharacterHandUI* paw = Paw();
+    InteractiveObjectUI* scissors = ToolAt(kScrisor);
+    if (!paw || !scissors) return;
+    paw->Preparing();
+    scissors->Preparing();
+    eng::Transform& t = paw->transform();
+    t.SetLocalPosition({0, kPawStartY, 0});
+    eng::Tweens::Sequence().SetLink(gameObject().handle()).Insert(
+        0, eng::Tweens::LocalMove(t, {0, kPawY, 0}, kPawSlideSeconds).SetEase(eng::Ease::Linear).OnComplete([paw] {
+            paw->Ready();
+        }));
+    PopInFirstTool(*scissors, kFirstToolDelay);
+    RaiseActionSuggest();
+}
+
+void NailUI::SetupPaintJars() {
+    CharacterHandUI* paw = Paw();
+    InteractiveObjectUI* jar = ToolAt(kPaintJars);
+    if (!paw || !jar) return;
+    paw->Preparing();
+    jar->Preparing();
+    PopInTool(*jar, [paw] { paw->Ready(); });
+    RaiseActionSuggest();
+}
+
+}  // namespace game

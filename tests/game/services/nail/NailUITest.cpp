@@ -1,0 +1,180 @@
+// Nail care in game time: the trim, the pad choice, the painting and what
+// the pet keeps of it.
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+
+#include "engine/canvas/ScrollView.h"
+#include "game/data/StaticGameData.h"
+#include "game/services/VictoryTop.h"
+#include "game/services/nail/Nail.h"
+#include "game/services/nail/NailFixture.h"
+#include "game/services/nail/PaintJarsToolUI.h"
+
+using namespace eng;
+using game::StaticClass;
+
+namespace service_test {
+namespace {
+
+const double kHintSeconds = game::StaticGameData{}.timeAutoCallSuggestInUIService;
+
+TEST_F(NailTest, TheClawsGoInTheOrder3_2_1_0EachTipTiltingAtTheFirstSnipAndFallingAtTheSecond) {
+    OpenNail(cat);
+    UseOnPaw(scissors());
+    struct Claw {
+        int index;
+        double firstSnip, secondSnip;  // seconds after the drop: the ends of the two moves
+    };
+    const Claw claws[] = {{3, 1, 2}, {2, 3, 4}, {1, 5, 6}, {0, 7, 8}};
+    for (const Claw& c : claws) {
+        SCOPED_TRACE(c.index);
+        Transform& tip = paw().nail[static_cast<size_t>(c.index)]->trans->transform();
+        const float standingY = tip.localPosition().y;
+        Until(c.firstSnip - 0.05);
+        EXPECT_NEAR(tip.eulerAngles().z, 0, 1e-3);
+        Until(c.firstSnip + 0.05);
+        EXPECT_NEAR(tip.eulerAngles().z, game::Nail::kTipTilt, 1e-3);
+        EXPECT_NEAR(tip.localPosition().y, standingY, 1e-3);
+        Until(c.secondSnip + 0.5);
+        EXPECT_LT(tip.localPosition().y, standingY - 20);  // on its way down
+    }
+    Until(8 + game::Nail::kFallSeconds + 0.05);
+    for (game::Nail* claw : paw().nail) EXPECT_NEAR(claw->trans->transform().localPosition().y, game::Nail::kFallY, 1e-2);
+}
+
+TEST_F(NailTest, ThePanelSlidesIn10_5SecondsAfterTheDropAndItsHintTapsTheFirstDesign) {
+    OpenNail(cat);
+    UseOnPaw(scissors());
+    Until(kCutSeconds - 0.05);
+    EXPECT_EQ(PanelX(), game::CharacterHandUI::kPanelOutX);
+    EXPECT_FALSE(scissors().isCompleted);
+    Until(kCutSeconds + 0.05);
+    EXPECT_TRUE(scissors().isCompleted);
+    Until(kCutSeconds + 1.05);
+    EXPECT_NEAR(PanelX(), game::CharacterHandUI::kPanelInX, 0.5);
+    EXPECT_FALSE(suggest->gameObject().activeSelf());
+    Until(kCutSeconds + kHintSeconds + 0.05);
+    ASSERT_TRUE(suggest->gameObject().activeSelf());
+    ExpectNear(suggest->hand->transform().position(), paw().listPadCur.front()->transform().position(), 0.02f);
+}
+
+TEST_F(NailTest, AChosenDesignIsOnlyWornOnceItsPaintingEnds21_5SecondsAfterTheJarsDrop) {
+    OpenNail(cat);
+    Trim();
+    Choose(1);  // stars
+    EXPECT_EQ(paw().padTmp.id, "stars");
+    EXPECT_EQ(PadSprite(0), "pads/hearts/hand_toe");  // still the cat's own design
+    UseOnPaw(jar());
+    EXPECT_FALSE(CompleteShown());
+    Until(kPaintSeconds - 0.05);
+    EXPECT_FALSE(CompleteShown());
+    EXPECT_TRUE(paw().padCurrent.id.empty());
+    EXPECT_EQ(PadSprite(4), "pads/stars/hand_palm");  // the last pad has had its 2.5 s by 19.5 s
+    Until(kPaintSeconds + 0.05);
+    EXPECT_TRUE(CompleteShown());
+    EXPECT_EQ(paw().padCurrent.id, "stars");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(PadSprite(i), "pads/stars/hand_toe");
+}
+
+TEST_F(NailTest, PaintingTwiceCarriesTheSecondDesignToTheResultScreenWhoseHintLedThereByTheCompleteButton) {
+    OpenNail(cat);
+    Trim();
+    Paint(1);
+    // Once a design is on, the panel's hint points at the way out.
+    Until(kPaintSeconds + kHintSeconds + 0.1);
+    ASSERT_TRUE(suggest->gameObject().activeSelf());
+    ExpectNear(suggest->hand->transform().position(), paw().CompleteButton->transform().position(), 0.02f);
+    Paint(3);  // dots
+    EXPECT_EQ(paw().padCurrent.id, "dots");
+    Click(*paw().CompleteButton);
+    Frames(2);
+    ASSERT_TRUE(screens->IsScreenActive(StaticClass::VictoryTop));
+    auto* result = dynamic_cast<game::VictoryTop*>(screens->LoadedScreen(StaticClass::VictoryTop));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->petSkinSave, (game::PetSkinSave{"cat", "dots"}));
+    EXPECT_EQ(Sent("nail").size(), 1u);
+}
+
+TEST_F(NailTest, TheFirstDesignDressesTheJarAndEachDesignHasOneEntryInAListThatDoesNotScroll) {
+    OpenNail(cat);
+    const auto& designs = statics->padData.PadList;
+    ASSERT_EQ(paw().listPadCur.size(), designs.size());
+    for (size_t i = 0; i < designs.size(); ++i) EXPECT_EQ(paw().listPadCur[i]->thisPad.id, designs[i].id);
+    EXPECT_FALSE(paw().PickPadPanel->gameObject().GetComponent<ScrollView>()->enabled());
+    auto& paint = dynamic_cast<game::PaintJarsToolUI&>(jar());
+    EXPECT_EQ(paint.ImgBody->sprite.ref, designs[0].sprPaintJars[1]);
+    EXPECT_EQ(paint.ImgCore->sprite.ref, designs[0].sprPaintJars[2]);
+    Trim();
+    Choose(2);
+    EXPECT_EQ(paint.ImgCore->sprite.ref, designs[2].sprPaintJars[2]);
+}
+
+TEST_F(NailTest, ADesignClickedWhileTheJarPaintsIsIgnored) {
+    OpenNail(cat);
+    Trim();
+    Choose(1);
+    UseOnPaw(jar());
+    // Within the panel's 1.5 s way out its entries can still be clicked.
+    paw().listPadCur[4]->Btn->onClick.Invoke();
+    Until(kPaintSeconds + 0.05);
+    EXPECT_EQ(paw().padCurrent.id, "stars");
+    EXPECT_FALSE(jar().IsReady);
+}
+
+TEST_F(NailTest, ThePadsShowThePetsDesignOrTheLayoutsWhenItsIdIsNoDesign) {
+    struct Case {
+        const char* pad;
+        const char* toe;
+    };
+    const Case cases[] = {{"rainbow", "pads/rainbow/hand_toe"}, {"no such design", "services/nail/pad_toe"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pad);
+        OpenNail({"cat", c.pad});
+        EXPECT_EQ(PadSprite(0), c.toe);
+        nail->CloseBtnOnClick();
+        Frames(2);
+    }
+}
+
+TEST_F(NailTest, ThePaintSoundsForAllThreePassesOverAPadAndRestsBetweenPads) {
+    AddAudio();
+    OpenNail(cat);
+    Trim();
+    Choose(1);
+    UseOnPaw(jar());
+    auto sounding = [this] {
+        int n = 0;
+        for (auto* s : jar().gameObject().GetComponentsInChildren<AudioSource>())
+            n += s->isPlaying() && s->clip.name == "sfx_36" ? 1 : 0;
+        return n;
+    };
+    // Pad 0's passes run from 1 s to 4 s after the drop, pad 1's from 5 s.
+    for (double at : {1.2, 2.5, 3.8}) {
+        Until(at);
+        EXPECT_GT(sounding(), 0) << at;
+    }
+    Until(4.6);
+    EXPECT_EQ(sounding(), 0);
+    Until(5.3);
+    EXPECT_GT(sounding(), 0);
+}
+
+TEST_F(NailTest, LeavingWhileTheJarPaintsSendsTimeSkipAndLeavesNothingRunning) {
+    OpenNail(cat);
+    Trim();
+    Choose(1);
+    UseOnPaw(jar());
+    Until(5);
+    nail->CloseBtnOnClick();
+    Frames(2);
+    EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/NailUI"), nullptr);
+    ASSERT_TRUE(OnlyValue("nail", "time_skip"));
+    log.Clear();
+    Seconds(30);  // the painting's sequence and the panel's timer went with the screen
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+    EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
+}
+
+}  // namespace
+}  // namespace service_test
