@@ -91,23 +91,33 @@ void BubbleLayout::LateUpdate() {
     const eng::WorldRect view{shown.xMin + sideMargin, shown.yMin, shown.xMax - sideMargin, shown.yMax - topMargin};
     std::vector<eng::WorldRect> bodies;
     for (Character* pet : roster->listCharacter) bodies.push_back(Body(*pet));
+    // Only what lies near the screen can meet a bubble placed on it; the rest
+    // stays out of the search, which would otherwise grow with the square of
+    // a big room's pets.
+    constexpr float kReach = 4.0f;
+    const eng::WorldRect reach{view.xMin - kReach, view.yMin - kReach, view.xMax + kReach, view.yMax + kReach};
     std::vector<eng::WorldRect> placed, faces;
     for (size_t i = 0; i < roster->listCharacter.size(); ++i) {
         Character* pet = roster->listCharacter[i];
         SpeakingBox* box = pet->speakingBox;
         if (!box || !box->gameObject().activeInHierarchy()) continue;
-        faces.clear();
-        for (size_t j = 0; j < bodies.size(); ++j) {
-            const eng::WorldRect& b = bodies[j];
-            if (j != i && !b.empty()) faces.push_back({b.xMin, b.yMax - (b.yMax - b.yMin) * kFaceShare, b.xMax, b.yMax});
-        }
         const eng::Vec2 size = box->FullSize(), offset = box->BoxOffset();
         const eng::Vec3 feet = pet->transform().position();
         const eng::Vec2 want{feet.x + offset.x, bodies[i].yMax + headGap + size.y / 2};
         // A pet off the screen keeps its bubble over it; one on it, or half on it, has it shown.
         const bool near = feet.x > shown.xMin - size.x && feet.x < shown.xMax + size.x;
-        const eng::Vec2 centre = near ? Place(want, size, view, placed, faces, bubbleGap) : want;
-        placed.push_back(RectAt(centre, size));
+        eng::Vec2 centre = want;
+        if (near) {
+            faces.clear();
+            for (size_t j = 0; j < bodies.size(); ++j) {
+                const eng::WorldRect& b = bodies[j];
+                if (j != i && !b.empty() && Overlap(b, reach))
+                    faces.push_back({b.xMin, b.yMax - (b.yMax - b.yMin) * kFaceShare, b.xMax, b.yMax});
+            }
+            centre = Place(want, size, view, placed, faces, bubbleGap);
+        }
+        const eng::WorldRect rect = RectAt(centre, size);
+        if (Overlap(rect, reach)) placed.push_back(rect);
         const eng::Vec3 at = box->transform().position();
         const eng::Vec3 target{centre.x - offset.x, centre.y - offset.y, at.z};
         box->transform().SetPosition(at + (target - at) * follow);
