@@ -300,6 +300,9 @@ void JsonReadReflector::Field(const char* name, std::vector<int>& v) {
 void JsonReadReflector::Field(const char* name, std::vector<float>& v) {
     ReadList(name, Pass::Values, v, Plain(*this, ToFloat, "expected a number"));
 }
+void JsonReadReflector::Field(const char* name, std::vector<Color>& v) {
+    ReadList(name, Pass::Values, v, Plain(*this, ToColor, "expected a list of colours"));
+}
 void JsonReadReflector::Field(const char* name, std::vector<std::string>& v) {
     ReadList(name, Pass::Values, v, Plain(*this, ToString, "expected a string"));
 }

@@ -250,7 +250,8 @@ eng::Routine GamePlayUI::WaitCheckTutorial() {
 }
 
 void GamePlayUI::AcCheckTutorial() {
-    SuggestObject* hint = SuggestObject::Ins();
+    // One hint hand at a time: the swipe lesson shows its own.
+    SuggestObject* hint = SwipeScreen && SwipeScreen->activeInHierarchy() ? nullptr : SuggestObject::Ins();
     if (RoomPets() <= 1 && CheckNotiClub()) {
         if (hint && ClubBtn) hint->SuggestClick(ClubBtn->gameObject());
         return;
