@@ -176,6 +176,7 @@ TEST_F(DynamicDataManagerTest, OwnedPetWithAnUnusableLookFileGetsItsCatalogueLoo
         {"a list", "[\"cat\",\"hearts\"]", true},
         {"another pet's look", R"({"skinName":"dog","skinPad":"dots"})", true},
         {"empty file", "", true},
+        {"a number beyond any double", R"({"skinName":"cat","skinPad":"hearts","x":1e999})", true},
         {"a painted design is kept", R"({"skinName":"cat","skinPad":"rainbow"})", false},
     };
     auto* catalogue = GameObject::Create("StaticDataManager")->AddComponent<game::StaticDataManager>();
