@@ -9,6 +9,7 @@
 #include "game/app/LoadingUI.h"
 #include "game/app/Settingwifi.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/LoopingSound.h"
 #include "game/audio/ButtonAudio.h"
 #include "game/audio/ButtonCustom.h"
 #include "game/audio/SettingsPanel.h"
@@ -40,6 +41,7 @@
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/services/clean/CleanComponents.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -87,6 +89,7 @@ void RegisterGameModule() {
 
     eng::ComponentRegistry::Register<BaseUIMenu>();
     eng::ComponentRegistry::Register<CanvasManager>();
+    eng::ComponentRegistry::Register<BackKey>();
     eng::ComponentRegistry::Register<TransitionGUI>();
     eng::ComponentRegistry::Register<PoolController>();
     eng::ComponentRegistry::Register<RotateAnim>();
@@ -100,6 +103,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<ParticleEffect>();
     eng::ComponentRegistry::Register<CoinsEffect>();
     eng::ComponentRegistry::Register<AudioManager>();
+    eng::ComponentRegistry::Register<LoopingSound>();
     eng::ComponentRegistry::Register<ButtonCustom>();
     eng::ComponentRegistry::Register<ButtonAudio>();
     eng::ComponentRegistry::Register<SettingsPanel>();

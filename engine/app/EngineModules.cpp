@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/RenderComponents.h"
@@ -51,6 +53,11 @@ void EngineModules::InstallHooks() {
     Loop::AddHook(Loop::Stage::Input, [] { GridPathfinder::ProcessAll(); });
     Loop::AddHook(Loop::Stage::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     Loop::AddHook(Loop::Stage::Animation, [] { SkeletonAnimation::AdvanceAll(); });
+    // A hidden or minimised game stands still, and so does its sound.
+    Input::onApplicationPause() += [](bool paused) {
+        Loop::SetSuspended(paused);
+        AudioDevice::SetPaused(paused);
+    };
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@ namespace eng {
 namespace {
 bool g_open = false;
 bool g_null = true;
+bool g_paused = false;
 std::string g_folder = std::string(PH_CONTENT_DIR) + "/sounds";
 }  // namespace
 
@@ -42,6 +43,17 @@ void AudioDevice::Shutdown() {
     g_open = false;
     g_null = true;
 }
+
+void AudioDevice::SetPaused(bool paused) {
+    if (g_paused == paused) return;
+    g_paused = paused;
+    if (g_null) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+bool AudioDevice::paused() { return g_paused; }
 
 bool AudioDevice::IsNull() { return g_null; }
 bool AudioDevice::IsOpen() { return g_open; }

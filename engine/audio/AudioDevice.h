@@ -13,6 +13,10 @@ public:
     static void Shutdown();
     static bool IsNull();
     static bool IsOpen();
+    // Holds every playing channel where it is (the app went to the
+    // background), or lets them go on.
+    static void SetPaused(bool paused);
+    static bool paused();
     // Where clips are read from: <content>/sounds by default.
     static void SetSoundFolder(std::string folder);
     static const std::string& soundFolder();

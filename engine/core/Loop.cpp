@@ -23,6 +23,7 @@ struct LoopState {
     int nextId = 1;
     double accumulator = 0;
     bool paused = false;
+    bool suspended = false;
     bool quit = false;
     int exitCode = 0;
 };
@@ -56,11 +57,13 @@ void Loop::RemoveHook(int id) {
 
 void Loop::Frame(float realDelta) {
     LoopState& s = State();
-    bool paused = s.paused;
-    // A paused game still counts frames and real time, but no game time passes.
+    const bool suspended = s.suspended;
+    const bool paused = s.paused || suspended;
+    // A paused game still counts frames and real time, but no game time
+    // passes; a suspended one counts only frames.
     float savedScale = Time::timeScale();
     if (paused) Time::SetTimeScale(0);
-    Time::BeginFrame(realDelta);
+    Time::BeginFrame(suspended ? 0.0f : realDelta);
     if (paused) Time::SetTimeScale(savedScale);
 
     RunHooks(Stage::Input);
@@ -89,13 +92,15 @@ void Loop::Frame(float realDelta) {
     } else {
         // Platform results (the advert's own callbacks) still arrive.
         MainQueue::Drain();
-        RunHooks(Stage::Tweens);
+        if (!suspended) RunHooks(Stage::Tweens);
     }
     RunHooks(Stage::Render);
 }
 
 void Loop::SetGamePaused(bool paused) { State().paused = paused; }
 bool Loop::gamePaused() { return State().paused; }
+void Loop::SetSuspended(bool suspended) { State().suspended = suspended; }
+bool Loop::suspended() { return State().suspended; }
 
 void Loop::RequestQuit(int exitCode) {
     State().quit = true;
@@ -108,6 +113,7 @@ void Loop::Reset() {
     LoopState& s = State();
     s.accumulator = 0;
     s.paused = false;
+    s.suspended = false;
     s.quit = false;
     s.exitCode = 0;
 }

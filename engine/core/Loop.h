@@ -24,6 +24,11 @@ public:
     // the game underneath neither updates nor advances its time.
     static void SetGamePaused(bool paused);
     static bool gamePaused();
+    // While suspended (the window is hidden or minimised, the app is in the
+    // background) nothing advances, not even unscaled tweens: only platform
+    // results are taken and the screen is drawn.
+    static void SetSuspended(bool suspended);
+    static bool suspended();
 
     static void RequestQuit(int exitCode = 0);
     static bool quitRequested();

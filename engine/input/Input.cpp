@@ -194,9 +194,9 @@ void Input::HandleEvent(const SDL_Event& e) {
                 for (const Touch& t : s.touches)
                     if (!t.ended()) s.pending.push_back({t.fingerId, TouchPhase::Canceled, t.position});
                 s.held.clear();
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 SetApplicationPaused(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                 SetApplicationPaused(false);
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Loop::RequestQuit(0);

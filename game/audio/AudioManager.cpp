@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -103,12 +104,15 @@ eng::AudioSource* AudioManager::GetAudioSource() {
     return fresh;
 }
 
-void AudioManager::PlaySFX(const eng::AssetRef& clip) {
-    if (isMuteSFX) return;
-    eng::AudioSource* source = GetAudioSource();
+void AudioManager::PlayOn(eng::AudioSource* source, const eng::AssetRef& clip) {
+    if (!source || isMuteSFX) return;
     source->clip = clip;
     source->loop = false;
     source->Play();
+}
+
+void AudioManager::PlaySFX(const eng::AssetRef& clip) {
+    if (!isMuteSFX) PlayOn(GetAudioSource(), clip);
 }
 
 void AudioManager::PlaySFX(int index) {
@@ -122,15 +126,22 @@ bool AudioManager::GamePlayOverlayOpen() const {
 }
 
 void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip) {
-    if (!source || isMuteSFX || !GamePlayOverlayOpen()) return;
-    source->clip = clip;
-    source->loop = false;
-    source->Play();
+    if (GamePlayOverlayOpen()) PlayOn(source, clip);
 }
 
 void AudioManager::PlaySFXWithAudioSource(eng::AudioSource* source, int index) {
-    if (!source || isMuteSFX || !GamePlayOverlayOpen()) return;
-    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFXWithAudioSource(source, *clip);
+    if (GamePlayOverlayOpen()) PlaySFXOn(source, index);
+}
+
+void AudioManager::PlaySFXOn(eng::AudioSource* source, int index) {
+    if (!source || isMuteSFX) return;
+    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlayOn(source, *clip);
+}
+
+float AudioManager::SFXSeconds(int index) const {
+    const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect");
+    const eng::AudioClip* loaded = clip ? eng::AudioClip::Get(clip->name) : nullptr;
+    return loaded ? loaded->duration() : 0;
 }
 
 namespace {

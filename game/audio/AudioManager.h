@@ -68,6 +68,11 @@ public:
     // and effects are not muted: pets are heard only in the room view.
     void PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip);
     void PlaySFXWithAudioSource(eng::AudioSource* source, int index);
+    // Once on a source of the caller's, wherever the player is; nothing
+    // while effects are muted.
+    void PlaySFXOn(eng::AudioSource* source, int index);
+    // The length of an effect in seconds, 0 when it has none.
+    float SFXSeconds(int index) const;
 
 
     // Change, store and announce a setting. Muting the music keeps the track
@@ -89,6 +94,7 @@ private:
     void SetMusicVolume(float v);
     void StartTrack(const eng::AssetRef& clip);
     bool GamePlayOverlayOpen() const;
+    void PlayOn(eng::AudioSource* source, const eng::AssetRef& clip);
 
     eng::TweenHandle musicFade_;
 };

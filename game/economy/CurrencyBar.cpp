@@ -40,6 +40,8 @@ void CurrencyBar::Start() {
     if (curBtn) curBtn->onClick.Add([this] { CurBtnOnClick(); }, handle());
 }
 
+void CurrencyBar::OnEnable() { LoadCurrency(); }
+
 EffectCurrencyUI* CurrencyBar::MakeIcon() {
     eng::Transform* parent = poolEffectParent ? &poolEffectParent->transform() : &transform();
     eng::GameObject* copy = eng::Assets::Instantiate(effectCurrencyUITemplate, parent);

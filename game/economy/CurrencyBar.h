@@ -53,6 +53,9 @@ public:
 
 protected:
     void Start() override;
+    // Whatever screen holds it, a bar shows the stored balance from the
+    // moment it appears.
+    void OnEnable() override;
 
 private:
     void CurBtnOnClick();

@@ -3,6 +3,10 @@
 // consults. All false when the scene starts; never stored.
 #include "game/app/Singleton.h"
 
+namespace eng {
+class Settings;
+}
+
 namespace game {
 
 class HackManager : public Singleton<HackManager> {
@@ -18,6 +22,12 @@ public:
     bool isOffPopcorn = false;
     // The hint hand shows nothing.
     bool isOffSuggest = false;
+
+    // The debug panel adds currency at will: every dev build has it, a
+    // release build only with the setting debug.panel=true.
+    static bool PanelAllowed(bool devBuild, const eng::Settings& settings);
+    // The same for this build and this run's settings.
+    static bool PanelAllowed();
 };
 
 }  // namespace game

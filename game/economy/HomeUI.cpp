@@ -7,6 +7,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SettingsPanel.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/economy/HackManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
@@ -20,6 +22,8 @@ constexpr int kHomeTrack = 0;
 void HomeUI::Reflect(eng::Reflector& r) {
     BaseUIMenu::Reflect(r);
     r.Field("PlayBtn", PlayBtn);
+    r.Field("CoinsBar", CoinsBar);
+    r.Field("HeartBar", HeartBar);
     r.Field("SettingBtn", SettingBtn);
     r.Field("SettingPanel", SettingPanel);
     r.Field("HackBtn", HackBtn);
@@ -31,6 +35,8 @@ void HomeUI::Reflect(eng::Reflector& r) {
 void HomeUI::Start() {
     if (PlayBtn) PlayBtn->onClick.Add([this] { PlayBtnOnClick(); }, handle());
     if (SettingBtn && SettingPanel) SettingBtn->onClick.Add([this] { SettingPanel->Open(); }, handle());
+    // Hidden where the panel is not allowed, so a player never finds the paw.
+    if (HackBtn && !HackManager::PanelAllowed()) HackBtn->gameObject().SetActive(false);
     if (HackBtn) {
         HackBtn->onPointerDown.Add([this] { Invoke(kHoldCall, hackHoldSeconds, [this] { OpentHackScreen(); }); },
                                    handle());
@@ -40,6 +46,7 @@ void HomeUI::Start() {
 
 void HomeUI::Init(const eng::BoxedArray&) {
     if (AudioManager* audio = AudioManager::Ins()) audio->PlayBGMusic(kHomeTrack);
+    bars_.Show(CoinsBar, HeartBar);
     PopIn();
 }
 
@@ -73,6 +80,7 @@ void HomeUI::PlayBtnOnClick() {
 }
 
 void HomeUI::OpentHackScreen() {
+    if (!HackManager::PanelAllowed()) return;
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::HackScreen, {}, CanvasManager::kInFront, true);
 }

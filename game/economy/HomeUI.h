@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/economy/BalanceBars.h"
 #include "game/ui/BaseUIMenu.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ class GameObject;
 
 namespace game {
 
+class CurrencyBar;
 class SettingsPanel;
 
 class HomeUI : public BaseUIMenu {
@@ -29,6 +31,8 @@ public:
     static constexpr float kPopSeconds = 0.45f;
 
     eng::Button* PlayBtn = nullptr;
+    CurrencyBar* CoinsBar = nullptr;
+    CurrencyBar* HeartBar = nullptr;
     eng::Button* SettingBtn = nullptr;
     SettingsPanel* SettingPanel = nullptr;
     eng::Button* HackBtn = nullptr;  // held for hackHoldSeconds
@@ -51,6 +55,7 @@ private:
 
     std::vector<eng::Vec3> restScales_;  // of PopItems, read before the first pop
     std::vector<eng::TweenHandle> pops_;
+    BalanceBars bars_;
 };
 
 }  // namespace game

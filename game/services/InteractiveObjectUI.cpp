@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "game/app/GameManager.h"
+#include "game/audio/LoopingSound.h"
 
 namespace game {
 
@@ -18,7 +19,12 @@ void InteractiveObjectUI::Reflect(eng::Reflector& r) {
 
 void InteractiveObjectUI::Init() { transform().SetLocalScale({0, 0, 0}); }
 
-void InteractiveObjectUI::Complete() { isCompleted = true; }
+void InteractiveObjectUI::Complete() {
+    isCompleted = true;
+    if (auto* sound = gameObject().GetComponent<LoopingSound>()) sound->Stop();
+}
+
+void InteractiveObjectUI::LoopSound(int sfxIndex, float every) { LoopingSound::On(gameObject()).Play(sfxIndex, every); }
 
 eng::Vec3 InteractiveObjectUI::PointerWorld(const eng::PointerEvent& e) {
     GameManager* gm = GameManager::Ins();

@@ -25,7 +25,13 @@ public:
     virtual void Init();
     virtual void Ready() {}
     virtual void Preparing() {}
+    // Ends the tool's action; a sound looping for it stops too.
     virtual void Complete();
+
+    // A long action sounds for its whole length: `sfxIndex` again and again
+    // (every `every` seconds, back to back when 0) until Complete, or until
+    // the tool is hidden or destroyed (see LoopingSound).
+    void LoopSound(int sfxIndex, float every = 0);
 
     void OnPointerDown(const eng::PointerEvent& e) override;
     void OnPointerUp(const eng::PointerEvent& e) override;

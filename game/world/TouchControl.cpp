@@ -102,10 +102,30 @@ void TouchControl::PanCamera(eng::Camera& cam, eng::Vec3 fingerOnGround) {
     eng::Vec3 p = camera.position() +
                   eng::Vec3{touchStart.x - fingerOnGround.x, 0, touchStart.z - fingerOnGround.z} * follow;
     camera.SetPosition(p);
-    if (limitLeft && p.x <= limitLeft->transform().position().x + kCameraEdgeInset)
-        camera.SetPosition({limitLeft->transform().position().x + kCameraEdgeInset, 0, kCameraZ});
-    if (limitRight && p.x >= limitRight->transform().position().x - kCameraEdgeInset)
-        camera.SetPosition({limitRight->transform().position().x - kCameraEdgeInset, 0, kCameraZ});
+    HoldCameraInStops(camera);
+}
+
+float TouchControl::CameraLeftStop() const {
+    return limitLeft ? limitLeft->transform().position().x + kCameraEdgeInset : -1e9f;
+}
+
+float TouchControl::CameraRightStop() const {
+    return limitRight ? limitRight->transform().position().x - kCameraEdgeInset : 1e9f;
+}
+
+void TouchControl::HoldCameraInStops(eng::Transform& camera) const {
+    const float x = camera.position().x;
+    if (limitLeft && x <= CameraLeftStop()) camera.SetPosition({CameraLeftStop(), 0, kCameraZ});
+    if (limitRight && x >= CameraRightStop()) camera.SetPosition({CameraRightStop(), 0, kCameraZ});
+}
+
+void TouchControl::PanTo(float x) {
+    GameManager* gm = GameManager::Ins();
+    if (!gm || !gm->Cam) return;
+    eng::Transform& camera = gm->Cam->transform();
+    eng::Vec3 p = camera.position();
+    camera.SetPosition({x, p.y, p.z});
+    HoldCameraInStops(camera);
 }
 
 void TouchControl::OnEnded(const eng::Touch& touch) {

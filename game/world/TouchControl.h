@@ -43,6 +43,11 @@ public:
     int objectMask = 0;
 
     void SetNewPosGround(float MaxY);
+    // The camera's x stays between these (kCameraEdgeInset inside the markers).
+    float CameraLeftStop() const;
+    float CameraRightStop() const;
+    // The camera to x at once, held between its stops, as a swipe would leave it.
+    void PanTo(float x);
 
 protected:
     void Update() override;
@@ -54,6 +59,8 @@ private:
     // Cancelled, or lifted over the UI: the room never saw a release.
     void OnAbandoned(const eng::Touch& touch);
     void PanCamera(eng::Camera& cam, eng::Vec3 fingerOnGround);
+    // Puts the camera back between its stops when it went past one.
+    void HoldCameraInStops(eng::Transform& camera) const;
     // Returns the finger's touch point to the pool and forgets the finger.
     void Forget(int fingerId);
     TouchLocation* Find(int fingerId);

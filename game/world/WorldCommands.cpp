@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "game/data/StaticDataManager.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/TouchControl.h"
 
 namespace game {
 
@@ -43,10 +45,29 @@ std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, 
     };
 }
 
+// Demos and tests touch pets and items wherever they have got to: this pans
+// the room to the node first, as a player's swipe would.
+std::optional<eng::ScriptRunner::Task> PanTo(const Args& a, const std::string&, std::string* err) {
+    if (a.size() != 1) {
+        *err = "pan-to PATH";
+        return std::nullopt;
+    }
+    std::string path = a[0];
+    return [path](int) {
+        TouchControl* touch = TouchControl::Ins();
+        if (!touch) return eng::ScriptStatus::Fail("the room is not populated yet");
+        eng::GameObject* node = eng::GameObject::Find(path);
+        if (!node || !node->activeInHierarchy()) return eng::ScriptStatus::Fail("no active node " + path);
+        touch->PanTo(node->transform().position().x);
+        return eng::ScriptStatus::Ok();
+    };
+}
+
 }  // namespace
 
 void WorldCommands::Register() {
     eng::ScriptRunner::Register("speak", Speak);
+    eng::ScriptRunner::Register("pan-to", PanTo);
 }
 
 }  // namespace game

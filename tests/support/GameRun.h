@@ -24,10 +24,12 @@ struct GameRun {
     std::vector<json> events;
 };
 
-inline GameRun RunGame(const TempDir& dir, const std::string& script, const std::string& extra = "") {
+inline GameRun RunGame(const TempDir& dir, const std::string& script, const std::string& extra = "",
+                       int seed = 7) {
     std::string scriptPath = dir / "script.txt";
     std::ofstream(scriptPath) << script;
-    std::string cmd = std::string(PH_BINARY_DIR) + "/pawhaven --headless --seed 7 --data-dir " + dir.path() +
+    std::string cmd = std::string(PH_BINARY_DIR) + "/pawhaven --headless --seed " + std::to_string(seed) +
+                      " --data-dir " + dir.path() +
                       " --screenshot-dir " + (dir / "shots") + " --script " + scriptPath + " --events - " + extra +
                       " 2>/dev/null";
     GameRun run;

@@ -23,9 +23,17 @@ constexpr int kSfxBrush = 2;
 constexpr int kSfxClean = 14;
 constexpr int kSfxShower = 17;
 constexpr int kSfxTowel = 26;
+// The shower's hiss fades in and out over 0.2 and 0.3 s: started again before
+// it ends, the fades overlap into one steady stream.
+constexpr float kShowerRepeatSeconds = 1.2f;
 
 void PlaySfx(int index) {
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
+}
+
+// The tool's sound runs as long as its action, which ends in the tool's Complete.
+void LoopToolSound(eng::Transform& tool, int index, float every = 0) {
+    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->LoopSound(index, every);
 }
 
 std::vector<eng::Vec3> WorldPoints(const std::vector<eng::GameObject*>& nodes, size_t from, size_t count) {
@@ -87,7 +95,7 @@ void CharacterTargetUI::CompleteTool(eng::Transform& tool) {
 void CharacterTargetUI::PlayWithBrush(eng::Transform& brush) {
     BeginPlay();
     if (!LayoutComplete()) return;
-    PlaySfx(kSfxBrush);
+    LoopToolSound(brush, kSfxBrush);
     struct Move {
         float at;
         const std::vector<eng::GameObject*>* pass;
@@ -140,8 +148,8 @@ void CharacterTargetUI::PlayWithShower(eng::Transform& shower) {
     if (!LayoutComplete()) return;
     const eng::Vec3 rest = WorldPoint(showerPath, kShowerPathPoints - 1);
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
-    seq.OnStart([this] {
-        PlaySfx(kSfxShower);
+    seq.OnStart([this, &shower] {
+        LoopToolSound(shower, kSfxShower, kShowerRepeatSeconds);
         if (eng::TrackEntry* enjoy = characterUI->PlayAnimation(0, StaticClass::playing_path, false))
             enjoy->OnComplete([this](eng::TrackEntry& e) {
                 if (e.IsCurrent()) characterUI->PlayAnimation(0, StaticClass::idle, true);
@@ -162,7 +170,7 @@ void CharacterTargetUI::PlayWithShower(eng::Transform& shower) {
 void CharacterTargetUI::PlayWithTowel(eng::Transform& towel) {
     BeginPlay();
     if (!LayoutComplete()) return;
-    PlaySfx(kSfxTowel);
+    LoopToolSound(towel, kSfxTowel);
     auto rub = [&towel](const std::vector<eng::GameObject*>& place) {
         return eng::Tweens::MovePath(towel, WorldPoints(place, 0, kTowelPathPoints), 0.5f, eng::PathType::Linear)
             .SetEase(eng::Ease::Linear)

@@ -146,3 +146,19 @@ TEST_F(CurrencyBarTest, TappingABarAsksForTheMoreCurrencyPopup) {
 }
 
 }  // namespace
+
+TEST_F(CurrencyBarTest, EveryScreensBarsShowTheStoredBalancesFromTheirFirstFrame) {
+    data->SetNumCoin(123);
+    data->SetNumHeart(45);
+    for (const char* id : {game::StaticClass::HomeUI, game::StaticClass::GamePlayUI, game::StaticClass::ShopUI,
+                           game::StaticClass::ClubPopup, game::StaticClass::VictoryTop}) {
+        std::string error;
+        GameObject* screen = Assets::InstantiateLayout(std::string("UI/") + id, root(), &error);
+        ASSERT_NE(screen, nullptr) << error;
+        std::vector<CurrencyBar*> bars = screen->GetComponentsInChildren<CurrencyBar>();
+        EXPECT_EQ(bars.size(), 2u) << id;
+        for (CurrencyBar* bar : bars)
+            EXPECT_EQ(bar->text->text, bar->unit == CurrencyUnit::coins ? "123" : "45") << id << " before any frame";
+        GameObject::Destroy(screen);
+    }
+}

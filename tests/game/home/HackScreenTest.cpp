@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/canvas/Text.h"
+#include "engine/platform/Settings.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
@@ -125,4 +126,22 @@ TEST_F(HackScreenTest, CloseButtonClosesThePanelWhichStaysLoaded) {
     Press("Close/CloseBtn");
     EXPECT_FALSE(Showing(StaticClass::HackScreen));
     EXPECT_EQ(screens->LoadedScreen(StaticClass::HackScreen), hack);
+}
+
+TEST(HackPanelAccess, DevBuildsAlwaysHaveItReleaseBuildsOnlyWithTheSetting) {
+    struct Case {
+        bool devBuild;
+        const char* setting;  // null: not set
+        bool allowed;
+    };
+    const Case cases[] = {
+        {true, nullptr, true},     {true, "false", true},    {false, nullptr, false},
+        {false, "false", false},   {false, "true", true},    {false, "yes-please", false},
+    };
+    for (const Case& c : cases) {
+        Settings settings;
+        if (c.setting) settings.ApplyOverride(std::string("debug.panel=") + c.setting);
+        EXPECT_EQ(HackManager::PanelAllowed(c.devBuild, settings), c.allowed)
+            << "dev " << c.devBuild << ", setting " << (c.setting ? c.setting : "absent");
+    }
 }

@@ -2,7 +2,10 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/canvas/Text.h"
 #include "game/audio/SettingsPanel.h"
+#include "game/data/DynamicDataManager.h"
+#include "game/economy/CurrencyBar.h"
 #include "game/economy/HomeUI.h"
 #include "game/ui/StaticClass.h"
 #include "game/home/HomeScreenFixture.h"
@@ -125,4 +128,16 @@ TEST_F(HomeUITest, HoldingThePawOpensTheDebugPanelButATapDoesNot) {
     EXPECT_TRUE(Showing(StaticClass::HackScreen));
     Up(paw);
     EXPECT_NE(GameObject::Find(kHack), nullptr);
+}
+
+TEST_F(HomeUITest, BalanceBarsShowTheStoreAndFollowItsChanges) {
+    scene.store->SetNumCoin(100);
+    scene.store->SetNumHeart(40);
+    HomeUI* home = OpenHome();
+    ASSERT_NE(home->CoinsBar, nullptr);
+    ASSERT_NE(home->HeartBar, nullptr);
+    EXPECT_EQ(home->CoinsBar->text->text, "100");
+    EXPECT_EQ(home->HeartBar->text->text, "40");
+    scene.store->SetNumCoin(200);  // the debug panel's coin button, say
+    EXPECT_EQ(home->CoinsBar->text->text, "200");
 }

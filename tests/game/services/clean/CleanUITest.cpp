@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Button.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -187,6 +188,33 @@ TEST_F(BathTest, ThePetIsWetOnlyAfterTheShowerAndDriesFrom2_4To4_4OfTheTowel) {
     EXPECT_GT(WetAlpha(), 0);
     Seconds(0.1);
     EXPECT_EQ(WetAlpha(), 0);
+}
+
+TEST_F(BathTest, EachToolSoundsForItsWholeActionAndGoesQuietWithIt) {
+    AddAudio();
+    OpenBath(cat);
+    struct Step {
+        game::DragToolUI* tool;
+        int sfx;
+        double seconds;  // the pet's play with the tool
+    };
+    const Step steps[] = {{&brush(), 2, 9.9}, {&shower(), 17, 11.5}, {&towel(), 26, 5.2}};
+    for (const Step& step : steps) {
+        UseOnPet(*step.tool);
+        auto sounding = [&step] {
+            int n = 0;
+            for (auto* s : step.tool->gameObject().GetComponentsInChildren<AudioSource>())
+                n += s->isPlaying() && s->clip.name == "sfx_" + std::to_string(step.sfx) ? 1 : 0;
+            return n;
+        };
+        while (!step.tool->isCompleted) {
+            ASSERT_GT(sounding(), 0) << "sfx " << step.sfx << " silent " << SinceHit() << " s into the action";
+            Frames(1);
+        }
+        EXPECT_NEAR(SinceHit(), step.seconds, 0.1) << "sfx " << step.sfx;
+        Seconds(0.3);
+        EXPECT_EQ(sounding(), 0) << "sfx " << step.sfx << " outlasts its action";
+    }
 }
 
 TEST_F(BathTest, FromTheTowelsDropTheResultScreenOpensAfter6_2SecondsWithTheSecondsLeft) {

@@ -1,0 +1,33 @@
+#pragma once
+// Escape on a desktop, Back on Android: the screen in front closes as its
+// close button would, and only if a tap there would reach that button (no
+// shield, popup or advert over it). A screen without a close button (the
+// room, the home screen) ignores the key.
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+class Button;
+}
+
+namespace game {
+
+class BackKey : public eng::Behaviour {
+public:
+    static constexpr const char* kTypeName = "BackKey";
+    const char* TypeName() const override { return kTypeName; }
+
+    // The name every screen gives its close button.
+    static constexpr const char* kCloseButtonName = "CloseBtn";
+
+    // What the key does; true when a close button was pressed.
+    static bool Back();
+
+protected:
+    void Update() override;
+
+private:
+    // The front-most active close button of the screen in front, or null.
+    static eng::Button* FrontCloseButton();
+};
+
+}  // namespace game
