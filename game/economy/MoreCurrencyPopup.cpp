@@ -88,10 +88,10 @@ void MoreCurrencyPopup::Reward(CurrencyUnit unit) {
     }
     HandleFireBase* analytics = HandleFireBase::Instance();
     if (unit == CurrencyUnit::heart) {
-        data->SetNumHeart(data->NumHeart() + kRewardHearts);
+        data->AddNumHeart(kRewardHearts);
         if (analytics) analytics->LogEventWithString("reward_heart");
     } else {
-        data->SetNumCoin(data->NumCoin() + kRewardCoins);
+        data->AddNumCoin(kRewardCoins);
         if (analytics) analytics->LogEventWithString("reward_coin");
     }
     SlideOutAndClose();
