@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libstb-dev libsqlite3-dev libcpp-httplib-dev
   librsvg2-bin fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  xvfb xauth
+  xvfb xauth python3
 )
 
 missing=()
