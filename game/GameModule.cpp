@@ -41,6 +41,7 @@
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/services/clean/CleanComponents.h"
+#include "game/services/eat/EatComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
@@ -49,6 +50,7 @@
 #include "game/ui/ScaleEffect.h"
 #include "game/ui/SlicedFillBar.h"
 #include "game/ui/TransitionGUI.h"
+#include "game/world/BubbleLayout.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
@@ -64,7 +66,9 @@
 #include "game/world/FurnitureCommands.h"
 #include "game/world/FurnitureManager.h"
 #include "game/world/GiftBox.h"
+#include "game/world/GroundShadow.h"
 #include "game/world/RockingHorse.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/Seat.h"
 #include "game/world/Timer.h"
 #include "game/world/Trampoline.h"
@@ -115,6 +119,9 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<Character>();
     eng::ComponentRegistry::Register<CharacterControl>();
     eng::ComponentRegistry::Register<TouchControl>();
+    eng::ComponentRegistry::Register<RoomBounds>();
+    eng::ComponentRegistry::Register<GroundShadow>();
+    eng::ComponentRegistry::Register<BubbleLayout>();
     eng::ComponentRegistry::Register<TouchPoint>();
     eng::ComponentRegistry::Register<SpeakingBox>();
     WorldCommands::Register();
@@ -142,6 +149,7 @@ void RegisterGameModule() {
 
     RegisterServiceComponents();
     RegisterCleanComponents();
+    RegisterEatComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

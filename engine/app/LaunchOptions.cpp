@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/WallClock.h"
 
 namespace eng {
@@ -72,8 +74,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 if (!ParseNumber(v, &o.seed)) return fail("--seed wants a non-negative integer, got " + v);
                 o.seedGiven = true;
             } else if (a == "--seconds") {
-                if (!ParseNumber(v, &o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
+                std::optional<double> seconds = NumberText::ToDouble(v);
+                if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
                     return fail("--seconds wants a non-negative number, got " + v);
+                o.seconds = *seconds;
             } else if (a == "--pref") {
                 std::string key, num;
                 int n = 0;

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/EventStream.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Loop.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -53,9 +55,10 @@ std::vector<std::string> ScriptRunner::Split(const std::string& line) {
 }
 
 bool ScriptRunner::ParseFloat(const std::string& s, float* out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, *out);
-    return ec == std::errc{} && p == end && std::isfinite(*out);
+    std::optional<float> value = NumberText::ToFloat(s);
+    if (!value || !std::isfinite(*value)) return false;
+    *out = *value;
+    return true;
 }
 
 bool ScriptRunner::ParseSeconds(const std::string& s, int* frames) {

@@ -18,7 +18,7 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void WaitAwaitable::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+void WaitAwaitable::await_suspend(coroutine_handle<Routine::promise_type> h) {
     state.frame = Time::frameCount();
     h.promise().wait = std::move(state);
 }

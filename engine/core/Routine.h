@@ -7,9 +7,10 @@
 // A routine runs to its first wait when started. Every wait, even one already
 // satisfied, yields at least until the next frame, so per-frame checks see one
 // evaluation per frame.
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 
@@ -31,13 +32,13 @@ public:
     struct promise_type {
         WaitState wait;
         Routine* pendingChild = nullptr;  // set by co_await on a Routine
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coroutine_handle<promise_type>::from_promise(*this)); }
+        suspend_always initial_suspend() noexcept { return {}; }
+        suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -59,7 +60,9 @@ public:
 
     // co_await on a routine runs it as a child; the parent resumes when it ends.
     bool await_ready() const noexcept { return !handle_; }
-    void await_suspend(std::coroutine_handle<promise_type> parent) noexcept { parent.promise().pendingChild = this; }
+    void await_suspend(coroutine_handle<promise_type> parent) noexcept {
+        parent.promise().pendingChild = this;
+    }
     void await_resume() const noexcept {}
 
 private:
@@ -74,7 +77,7 @@ private:
 struct WaitAwaitable {
     WaitState state;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_suspend(coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 };
 

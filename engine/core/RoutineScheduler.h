@@ -2,9 +2,9 @@
 // Runs every timed routine. Each routine has an owner (a behaviour); the
 // object model stops an owner's routines when its object is deactivated or
 // destroyed, so a routine never resumes into a dead object.
-#include <coroutine>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -31,7 +32,7 @@ void ParticleSystem::Reflect(Reflector& r) {
     r.State("aliveCount", alive_);
 }
 
-float ParticleSystem::Rand01() { return std::uniform_real_distribution<float>(0, 1)(rng_); }
+float ParticleSystem::Rand01() { return Random::Range(rng_, 0.0f, 1.0f); }
 
 void ParticleSystem::OnEnable() {
     if (playOnEnable) Play();

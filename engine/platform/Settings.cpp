@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/TextFile.h"
 
 namespace eng {
@@ -170,7 +171,7 @@ float Settings::GetFloat(std::string_view key, float defaultValue) const {
     float number = 0;
     if (value->is_number() && FloatInRange(value->get<double>(), number)) return number;
     if (value->is_string()) {
-        if (auto parsed = ParseNumber<float>(value->get<std::string>())) return *parsed;
+        if (auto parsed = NumberText::ToFloat(value->get<std::string>())) return *parsed;
     }
     WarnKind(key, *value, "a number");
     return defaultValue;

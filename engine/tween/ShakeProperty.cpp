@@ -5,6 +5,8 @@
 #include <random>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 namespace eng {
 
 ShakeProperty::ShakeProperty(Getter get, Setter set, float duration, const ShakeOptions& options,
@@ -13,14 +15,12 @@ ShakeProperty::ShakeProperty(Getter get, Setter set, float duration, const Shake
     int shakes = std::max(1, static_cast<int>(std::lround(options.vibrato * duration)));
     float randomness = std::clamp(options.randomness, 0.0f, 180.0f);
     std::mt19937 random(seed);
-    std::uniform_real_distribution<float> turn(-randomness, randomness);
-    std::uniform_real_distribution<float> firstAngle(0.0f, 360.0f);
 
     offsets_.reserve(shakes + 2);
     offsets_.push_back({});
     // Each shake heads roughly back the way the last one came, turned by up to
     // `randomness`; that keeps the shake around the origin instead of drifting.
-    float angle = firstAngle(random);
+    float angle = Random::Range(random, 0.0f, 360.0f);
     for (int i = 0; i < shakes; ++i) {
         float fade = options.fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(shakes) : 1.0f;
         float radians = angle * kDegToRad;
@@ -28,7 +28,7 @@ ShakeProperty::ShakeProperty(Getter get, Setter set, float duration, const Shake
         offsets_.push_back(Vec3{std::cos(radians) * options.strength.x,
                                 std::sin(radians) * options.strength.y, depth * options.strength.z} *
                            fade);
-        angle += 180.0f + turn(random);
+        angle += 180.0f + Random::Range(random, -randomness, randomness);
     }
     offsets_.push_back({});
 }

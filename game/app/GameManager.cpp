@@ -21,6 +21,7 @@
 #include "game/world/Furniture.h"
 #include "game/world/FurnitureManager.h"
 #include "game/world/GiftBox.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/RoomTuning.h"
 
 namespace game {
@@ -191,6 +192,8 @@ void GameManager::MapExpansion(std::span<const float> furnitureX) {
     }
     if (LimitLeft) LimitLeft->transform().SetPosition({left - kLimitMargin, 0, -10});
     if (LimitRight) LimitRight->transform().SetPosition({right + kLimitMargin, 0, -10});
+    // The side walls follow the markers before the grid is scanned around them.
+    if (RoomBounds* bounds = RoomBounds::Ins()) bounds->Refit();
     if (!WidenGridToMarkers()) ScanAStar();
 }
 

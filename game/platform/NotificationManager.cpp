@@ -112,7 +112,10 @@ std::optional<std::string> NotificationManager::FireTime(const NotificationInfor
     if (mday > INT_MAX || mday < INT_MIN) return std::nullopt;
     local.tm_mday = static_cast<int>(mday);
     local.tm_isdst = -1;
-    if (std::mktime(&local) == static_cast<std::time_t>(-1)) return std::nullopt;
+    // The normalised fields are read back rather than trusted from mktime:
+    // the browser's C library does not write them.
+    std::time_t at = std::mktime(&local);
+    if (at == static_cast<std::time_t>(-1) || !localtime_r(&at, &local)) return std::nullopt;
     char text[80];  // wide enough for any int in every field
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);

@@ -20,6 +20,11 @@ void Raise(eng::Event<> UIManager::*slot) {
 
 void DragToolUI::ReflectStandard(eng::Reflector& r) {
     InteractiveObjectUI::Reflect(r);
+    ReflectFlags(r);
+    r.Field("Img", Img);
+}
+
+void DragToolUI::ReflectFlags(eng::Reflector& r) {
     r.State("IsReady", IsReady);
     r.State("IsPicked", IsPicked);
     if (!r.IsReading()) {
@@ -27,7 +32,6 @@ void DragToolUI::ReflectStandard(eng::Reflector& r) {
         r.State("originPos.y", originPos.y);
     }
     r.State("objectMask", objectMask);
-    r.Field("Img", Img);
 }
 
 void DragToolUI::Init() {
@@ -100,11 +104,12 @@ void DragToolUI::ReturnHome() {
 
 void DragToolUI::Complete() {
     InteractiveObjectUI::Complete();
-    if (!Img) {
+    eng::Image* image = FadedImage();
+    if (!image) {
         RaiseNextStep();
         return;
     }
-    eng::Tweens::Fade(*Img, 0, FadeSeconds()).SetEase(FadeEase()).OnComplete([this] { RaiseNextStep(); });
+    eng::Tweens::Fade(*image, 0, FadeSeconds()).SetEase(FadeEase()).OnComplete([this] { RaiseNextStep(); });
 }
 
 }  // namespace game

@@ -42,6 +42,8 @@ public:
 protected:
     // The standard fields, for the tool's Reflect (which lists its own after them).
     void ReflectStandard(eng::Reflector& r);
+    // IsReady to objectMask alone, for a tool that lists its fields in another order.
+    void ReflectFlags(eng::Reflector& r);
 
     // Where the target is looked for: the tool's position unless it says otherwise.
     virtual eng::Vec2 HitPoint() const;
@@ -50,6 +52,8 @@ protected:
     // that object carries none (the search goes on to the next hit).
     virtual bool PlayOn(eng::GameObject& hit) = 0;
     virtual void RaiseNextStep() = 0;
+    // What Complete fades out before the next step is raised.
+    virtual eng::Image* FadedImage() const { return Img; }
     virtual float FadeSeconds() const { return 1; }
     virtual eng::Ease FadeEase() const { return eng::Ease::Linear; }
 

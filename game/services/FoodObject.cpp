@@ -36,7 +36,7 @@ void FoodObject::OnPointerUp(const eng::PointerEvent&) {
     }
     for (const eng::PhysicsHit& hit : hits) {
         Character* pet = hit.object ? hit.object->GetComponent<Character>() : nullptr;
-        if (pet && pet->characterControl && pet->characterControl->state == CharacterState::Free) {
+        if (pet && pet->characterControl && pet->characterControl->IsFree()) {
             pet->PlayAnimWithFood();
             transform().SetLocalPosition(originPos);
         } else {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <utility>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
@@ -28,13 +28,6 @@
 
 namespace game {
 namespace {
-
-// As the analytics back end expects a float: the shortest text that reads back the same.
-std::string FormatSeconds(float seconds) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
 
 void SetShown(eng::Component* c, bool shown) {
     if (c) c->gameObject().SetActive(shown);
@@ -68,6 +61,10 @@ void ServiceUI::ReflectHintRoutine(eng::Reflector& r) {
 }
 
 void ServiceUI::Start() {
+    if (!fault_.empty()) {
+        LeaveBroken();
+        return;
+    }
     if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, gameObject().handle());
     if (TimeScaleUp)
         TimeScaleUp->onClick.Add([] { eng::Time::SetTimeScale(eng::Time::timeScale() + 1); }, gameObject().handle());
@@ -83,6 +80,11 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
         petSkinSave = *look;
     else
         eng::Log::Error(std::string(TypeName()) + " opened without the pet's look; it shows the default pet");
+    fault_ = LayoutFault();
+    if (!fault_.empty()) {
+        eng::Log::Error("content/ui/" + std::string(TypeName()) + ".json: " + fault_ + "; back to the room");
+        return;
+    }
     InitPieces();
 
     const eng::Handle owner = gameObject().handle();
@@ -179,19 +181,20 @@ float ServiceUI::BarSeconds(bool left) const {
 void ServiceUI::CloseBtnOnClick() {
     // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
     if (closed_) return;
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    OpenRoom();
     if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
-        analytics->LogEventWithParameterString(ServiceEventName(), "time_skip", FormatSeconds(BarSeconds(false)));
+        analytics->LogEventWithParameterString(ServiceEventName(), "time_skip",
+                                               eng::NumberText::Format(BarSeconds(false)));
     Close();
 }
 
 void ServiceUI::CompeteGame() {
     if (closed_) return;
     if (HandleFireBase* analytics = HandleFireBase::Instance())
-        analytics->LogEventWithParameterString(ServiceEventName(), "time_comp", FormatSeconds(BarSeconds(true)));
+        analytics->LogEventWithParameterString(ServiceEventName(), "time_comp",
+                                               eng::NumberText::Format(BarSeconds(true)));
     std::array<bool, HeartProcessBar::kHearts> result{false, false, false};
     float fill = 0;
     if (heartProcessBar) {
@@ -202,6 +205,16 @@ void ServiceUI::CompeteGame() {
     BeforeResult();
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::OpenRoom() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+}
+
+void ServiceUI::LeaveBroken() {
+    OpenRoom();
+    Close();
 }
 
 void ServiceUI::Close() {

@@ -82,6 +82,11 @@ protected:
     void ReflectPetSkinSave(eng::Reflector& r);
     void ReflectHintRoutine(eng::Reflector& r);
 
+    // What the layout lacks for the service to run (said in the error), or
+    // nothing. A screen that lacks something opens no step: on its first
+    // frame it goes back to the room, which frees the pet.
+    virtual std::string LayoutFault() const { return {}; }
+
     // Empties each step slot the service uses and puts its handler in.
     virtual void RegisterSteps(GameManager& gm) = 0;
     // Run once at opening, before the clock and the bar are set up.
@@ -100,7 +105,11 @@ private:
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).
     float BarSeconds(bool left) const;
+    // The room overlay again; it frees the pet.
+    static void OpenRoom();
+    void LeaveBroken();
     bool closed_ = false;
+    std::string fault_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/Character.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/Furniture.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 
@@ -65,6 +67,11 @@ void Character::SetupSkin(const PetSkinSave& skinPet) {
 void Character::CallActionAI() {
     if (anim) anim->timeScale = 1;
     OpentEyes(true);
+    RoomBounds* bounds = RoomBounds::Ins();
+    if (bounds && !bounds->Contains(transform().position().x)) {
+        WalkBackIn(*bounds);
+        return;
+    }
     if (eng::Random::Range(0, 100) < RoomTuning().actionIdleRate)
         IdleMoment();
     else
@@ -82,6 +89,7 @@ void Character::IdleMoment() {
 void Character::WalkToRandomPoint() {
     eng::Vec3 at = transform().position();
     float x = eng::Random::Range(at.x - radiusCircleRandomPos, at.x + radiusCircleRandomPos);
+    if (RoomBounds* bounds = RoomBounds::Ins()) x = bounds->Clamp(x, kTargetInset);
     float y = eng::Random::Range(at.y - radiusCircleRandomPos, at.y + radiusCircleRandomPos);
     RandomPos = {x, y, at.z};
     Flip(x);
@@ -110,18 +118,29 @@ void Character::OnPathComplete(eng::Path found) {
 }
 
 void Character::MoveToPos(eng::GameObject* target, std::function<void()> finish) {
-    if (!target) return;
-    eng::Vec3 to = target->transform().position();
+    if (target) WalkStraightTo(target->transform().position(), std::move(finish));
+}
+
+void Character::WalkStraightTo(eng::Vec3 to, std::function<void()> finish, float seconds) {
     RollDoubleSpeed();
     PlayAnimation(kBodyTrack, StaticClass::walk, true);
     Flip(to.x);
     KillStep();
-    float seconds = eng::Vec3::Distance(transform().position(), to) / Speed();
+    if (seconds < 0) seconds = eng::Vec3::Distance(transform().position(), to) / Speed();
     CharacterTween = eng::Tweens::Move(transform(), to, seconds)
                          .SetEase(eng::Ease::Linear)
                          .OnComplete([finish = std::move(finish)] {
                              if (finish) finish();
                          });
+}
+
+void Character::WalkBackIn(const RoomBounds& bounds) {
+    eng::Vec3 at = transform().position();
+    const float edge = bounds.Clamp(at.x);
+    RandomPos = {bounds.Clamp(edge + (edge > at.x ? kBackInStep : -kBackInStep)), at.y, at.z};
+    const float seconds = std::min(kBackInSeconds, eng::Vec3::Distance(at, RandomPos) / Speed());
+    WalkStraightTo(RandomPos, [this] { CallActionAI(); }, seconds);
+    if (anim) anim->timeScale = 2;  // hurrying
 }
 
 void Character::PlayAnimWithFood() {
@@ -230,7 +249,10 @@ void Character::WalkToFurniture(Furniture* fur) {
         backToLoop();
         return;
     }
-    eng::GameObject* entry = fur->PosInOut[size_t(eng::Random::Range(0, static_cast<int>(fur->PosInOut.size())))];
+    RoomBounds* bounds = RoomBounds::Ins();
+    eng::GameObject* entry =
+        bounds ? bounds->PickInside(fur->PosInOut)
+               : fur->PosInOut[size_t(eng::Random::Range(0, static_cast<int>(fur->PosInOut.size())))];
     eng::Handle furHandle = fur->handle();
     MoveToPos(entry, [this, fur, furHandle, backToLoop] {
         if (anim) anim->timeScale = 1;

@@ -26,6 +26,7 @@ namespace game {
 
 class CharacterControl;
 class Furniture;
+class RoomBounds;
 class SpeakingBox;
 struct ServiceClass;
 
@@ -39,6 +40,13 @@ public:
     static constexpr float kEatSeconds = 4.133f;
     // How long a pet back from a care service waves before its loop resumes.
     static constexpr float kBackFromServiceSeconds = 2.6f;
+    // A pet outside the room's band hurries this far past its edge, back in,
+    // taking at most kBackInSeconds however far out it was.
+    static constexpr float kBackInStep = 1.0f;
+    static constexpr float kBackInSeconds = 4.0f;
+    // Walk targets keep a grid cell clear of the band's edges: a path's curve
+    // through cell centres must not swing out of it.
+    static constexpr float kTargetInset = 0.5f;
 
     PetSkinSave petSkinSave;
     eng::SkeletonAnimation* anim = nullptr;
@@ -88,6 +96,10 @@ private:
     void IdleMoment();
     void WalkToRandomPoint();
     void OnPathComplete(eng::Path found);
+    // Straight there at walking speed, or in the given seconds (no path: the
+    // start may lie past a wall).
+    void WalkStraightTo(eng::Vec3 to, std::function<void()> finish, float seconds = -1);
+    void WalkBackIn(const RoomBounds& bounds);
     // A step that only waits: a tween to the pet's own position.
     void StartTimer(float seconds, int loops, std::function<void()> done);
     void RollDoubleSpeed();

@@ -78,6 +78,10 @@ void CharacterControl::ChangeState(CharacterState s) {
     if (s == CharacterState::Selected) CharacterAI->PlaySound(kPickUpSound);
 }
 
+bool CharacterControl::InFlight() const { return rigid && rigid->bodyType() == eng::BodyType::Dynamic; }
+
+bool CharacterControl::IsFree() const { return state == CharacterState::Free && !InFlight(); }
+
 void CharacterControl::PlayingFurniture() {
     state = CharacterState::Playing;
 }
@@ -250,7 +254,7 @@ eng::Vec2 CharacterControl::ThrowImpulse(eng::Vec2 offset, float throwForce, flo
 void CharacterControl::OnTriggerEnter2D(eng::Collider2D& other) {
     // Only a thrown pet lands; its two shapes may both reach the floor in one step.
     if (other.gameObject().layer() != eng::Layers::kFloor) return;
-    if (!rigid || rigid->bodyType() != eng::BodyType::Dynamic) return;
+    if (!InFlight()) return;
     if (capsuleColl2D) capsuleColl2D->SetEnabled(false);
     rigid->SetBodyType(eng::BodyType::Kinematic);
     rigid->SetVelocity({0, 0});

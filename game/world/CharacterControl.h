@@ -58,6 +58,11 @@ public:
     // touch, or it lifted over the UI): the pet is set down where it is.
     void ReleaseAsSetDown();
     void ChangeState(CharacterState s);
+    // Free, and on the floor: a pet in flight takes no request, food or
+    // errand until it has landed (a bubble's wait would pin it in the air).
+    bool IsFree() const;
+    // Thrown and not yet landed.
+    bool InFlight() const;
     bool CheckSpeakBoxContent();
     void FallingObject();
     void PlayingFurniture();

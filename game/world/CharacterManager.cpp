@@ -15,6 +15,7 @@
 #include "game/world/CharacterControl.h"
 #include "game/world/Furniture.h"
 #include "game/world/FurnitureManager.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TrashItem.h"
@@ -53,6 +54,7 @@ Character* CharacterManager::MakePet(eng::Vec3 pos) {
         eng::GameObject::Destroy(object);
         return nullptr;
     }
+    if (RoomBounds* bounds = RoomBounds::Ins()) pos.x = bounds->Clamp(pos.x);
     object->transform().SetPosition(pos);
     return pet;
 }
@@ -61,10 +63,16 @@ void CharacterManager::LoadCharacter(eng::GameObject* pos) {
     StaticDataManager* data = StaticDataManager::Ins();
     DynamicDataManager* progress = DynamicDataManager::Ins();
     if (!data || !progress || !pos) return;
+    int total = 0;
+    for (const PetClass& row : data->petData.listPet) total += std::max(0, progress->LoadDataPrefs(row.id));
+    RoomBounds* bounds = RoomBounds::Ins();
+    const eng::Vec3 home = pos->transform().position();
+    int placed = 0;
     for (const PetClass& row : data->petData.listPet) {
         int count = progress->LoadDataPrefs(row.id);
         for (int i = 0; i < count; ++i) {
-            Character* pet = MakePet(pos->transform().position());
+            // Spread over the floor: stacked on one point they would read as one pet.
+            Character* pet = MakePet(bounds ? bounds->SpreadPoint(home, placed++, total) : home);
             if (!pet) return;
             pet->SetupSkin(progress->LoadPetLook(row));
             pet->Init();
@@ -154,6 +162,8 @@ void CharacterManager::CreateTrash(eng::GameObject* pos, bool isCoinTrash) {
     eng::Vec3 at = pos->transform().position();
     object->transform().SetPosition(at);
     eng::Vec3 landing{at.x + eng::Random::Range(-kTrashHop, kTrashHop), at.y, at.z};
+    // Where the player can pan to and clear of the overlay's buttons, or it would never be picked up.
+    if (RoomBounds* bounds = RoomBounds::Ins()) landing.x = bounds->Clamp(landing.x);
     eng::Tweens::Jump(object->transform(), landing, kTrashHop, 1, kTrashHopSeconds);
     item->Setup(isCoinTrash);
     ++countTrash;
@@ -178,8 +188,7 @@ void CharacterManager::CallMissionCharacter() {
 std::vector<Character*> CharacterManager::GetListCharacterFree() const {
     std::vector<Character*> free;
     for (Character* pet : listCharacter)
-        if (pet->characterControl && pet->characterControl->state == CharacterState::Free)
-            free.push_back(pet);
+        if (pet->characterControl && pet->characterControl->IsFree()) free.push_back(pet);
     return free;
 }
 

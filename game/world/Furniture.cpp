@@ -10,6 +10,7 @@
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
+#include "game/world/RoomBounds.h"
 
 namespace game {
 namespace {
@@ -88,7 +89,10 @@ std::optional<Furniture::Play> Furniture::BeginPlay(eng::GameObject* petObject) 
     pet->characterControl->ChangeState(CharacterState::Playing);
     pet->PlayAnimation(0, StaticClass::hold, true);
     pet->PlayAnimation(1, StaticClass::eyeopening, true);
-    eng::GameObject* exit = PosInOut[eng::Random::Range(0, static_cast<int>(PosInOut.size()))];
+    // The pet leaves on the floor the player can reach.
+    RoomBounds* bounds = RoomBounds::Ins();
+    eng::GameObject* exit =
+        bounds ? bounds->PickInside(PosInOut) : PosInOut[eng::Random::Range(0, static_cast<int>(PosInOut.size()))];
     return Play{pet, &exit->transform()};
 }
 

@@ -38,7 +38,7 @@ std::optional<eng::ScriptRunner::Task> PlayFurniture(const Args& a, const std::s
         if (!piece->IsPlayable()) return eng::ScriptStatus::Fail(id + " is decoration; pets cannot play on it");
         if (piece->state == FurnitureState::Playing) return eng::ScriptStatus::Fail(id + " is taken");
         Character* pet = roster->listCharacter[size_t(index)];
-        if (!pet->characterControl || pet->characterControl->state != CharacterState::Free)
+        if (!pet->characterControl || !pet->characterControl->IsFree())
             return eng::ScriptStatus::Fail("pet " + std::to_string(index) + " is not free");
         piece->Used(&pet->gameObject());
         return eng::ScriptStatus::Ok();

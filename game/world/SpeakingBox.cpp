@@ -29,6 +29,24 @@ void SpeakingBox::Reflect(eng::Reflector& r) {
     r.Field("boxColl2D", boxColl2D);
     r.Field("anim", anim);
     r.State("alertRoutine", eng::RoutineScheduler::IsRunning(alertRoutine));
+    if (!r.IsReading()) {
+        eng::WorldRect b = Box();
+        r.State("boxLeft", b.xMin);
+        r.State("boxBottom", b.yMin);
+        r.State("boxRight", b.xMax);
+        r.State("boxTop", b.yMax);
+    }
+}
+
+eng::Vec2 SpeakingBox::FullSize() const { return boxColl2D ? boxColl2D->size : eng::Vec2{2.4f, 2.3f}; }
+eng::Vec2 SpeakingBox::BoxOffset() const { return boxColl2D ? boxColl2D->offset : eng::Vec2{0, 0}; }
+
+eng::WorldRect SpeakingBox::Box() const {
+    const float pop = objectParent ? objectParent->transform().localScale().x : 1;
+    const eng::Vec3 at = transform().position();
+    const eng::Vec2 centre = eng::Vec2{at.x, at.y} + BoxOffset() * pop;
+    const eng::Vec2 half = FullSize() * (0.5f * pop);
+    return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
 }
 
 float SpeakingBox::Lifetime(ServiceType type) {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/render/Camera.h"
 #include "game/data/ServiceData.h"
 
 namespace eng {
@@ -57,6 +59,13 @@ public:
     void ForceDestroySpeaking(bool isService, std::function<void()> Finish);
     void PlayService();
     eng::TrackEntry* PlayAnimation(int trackIndex, const std::string& animName, bool IsLoop);
+
+    // The bubble's box in the world as it is drawn now (it grows and shrinks
+    // with its pop), and its full size.
+    eng::WorldRect Box() const;
+    eng::Vec2 FullSize() const;
+    // Where the box's centre lies from the bubble's own position.
+    eng::Vec2 BoxOffset() const;
 
     // Seconds a bubble of this kind of request lives.
     static float Lifetime(ServiceType type);

@@ -106,7 +106,9 @@ void TouchControl::PanCamera(eng::Camera& cam, eng::Vec3 fingerOnGround) {
 }
 
 float TouchControl::CameraLeftStop() const {
-    return limitLeft ? limitLeft->transform().position().x + kCameraEdgeInset : -1e9f;
+    const float left = limitLeft ? limitLeft->transform().position().x + kCameraEdgeInset : -1e9f;
+    // Markers closer than two insets: the right stop wins, as the clamp below has it.
+    return std::min(left, CameraRightStop());
 }
 
 float TouchControl::CameraRightStop() const {

@@ -43,7 +43,8 @@ public:
     int objectMask = 0;
 
     void SetNewPosGround(float MaxY);
-    // The camera's x stays between these (kCameraEdgeInset inside the markers).
+    // The camera's x stays between these (kCameraEdgeInset inside the markers;
+    // both the right one when the markers stand closer than that).
     float CameraLeftStop() const;
     float CameraRightStop() const;
     // The camera to x at once, held between its stops, as a swipe would leave it.

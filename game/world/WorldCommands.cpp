@@ -34,7 +34,7 @@ std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, 
         const ServiceClass* row = CharacterManager::FindServiceClass(data->serviceData, id);
         if (!row) return eng::ScriptStatus::Fail("no request row with id " + id);
         Character* pet = roster->listCharacter[size_t(index)];
-        if (!pet->characterControl || pet->characterControl->state != CharacterState::Free)
+        if (!pet->characterControl || !pet->characterControl->IsFree())
             return eng::ScriptStatus::Fail("pet " + std::to_string(index) + " is not free");
         // A cycle keeps a bubble that is showing; the command asks for this one.
         pet->CloseSpeaking();

@@ -119,6 +119,12 @@ TEST(FirstSessionE2E, TheHandLeadsToTheFreePetAndPieceWhichTheNextStartStillHas)
         std::optional<std::pair<float, float>> pet;
         for (int i = 0; i < 6 && !(pet = s.Point(s.Dump("Map/Pet"))); ++i) s.Do("drag 950 1300 150 1300 0.4");
         ASSERT_TRUE(pet) << "the pet can be reached";
+        // A touch on a pet under a care request would take it into the service: wait for a free moment.
+        for (int i = 0; i < 30 && !s.Dump("Map/Pet")["components"]["Character"]["speakingBox"].is_null(); ++i)
+            s.Do("wait 1");
+        s.Do("pan-to Map/Pet");
+        pet = s.Point(s.Dump("Map/Pet"));
+        ASSERT_TRUE(pet) << "the pet can be reached";
         s.Do("down 0 " + std::to_string(pet->first) + " " + std::to_string(pet->second));
         s.Do("wait 0.3");
         s.Do("move 0 40 1200");

@@ -28,6 +28,7 @@ void PrintTo(const Service& s, std::ostream* os) { *os << s.screen; }
 // One row per care service.
 constexpr Service kServices[] = {
     {"clear", "CleanUI", "clean"},
+    {"eat", "EatUI", "eat"},
 };
 
 // Game seconds a service may take when only the hints are followed.

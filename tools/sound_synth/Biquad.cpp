@@ -19,7 +19,7 @@ Angle AngleOf(double frequency, double q, double sampleRate) {
 }
 }  // namespace
 
-void Biquad::Assign(double b0, double b1, double b2, double a0, double a1, double a2) {
+void Biquad::SetCoefficients(double b0, double b1, double b2, double a0, double a1, double a2) {
     b0_ = b0 / a0;
     b1_ = b1 / a0;
     b2_ = b2 / a0;
@@ -31,13 +31,13 @@ void Biquad::Set(FilterType type, double frequency, double q, double sampleRate)
     auto [c, alpha] = AngleOf(frequency, q, sampleRate);
     switch (type) {
         case FilterType::Lowpass:
-            Assign((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+            SetCoefficients((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
             break;
         case FilterType::Highpass:
-            Assign((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+            SetCoefficients((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
             break;
         case FilterType::Bandpass:
-            Assign(alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha);
+            SetCoefficients(alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha);
             break;
     }
 }
@@ -46,7 +46,7 @@ void Biquad::SetHighShelf(double frequency, double q, double gainDb, double samp
     auto [c, alpha] = AngleOf(frequency, q, sampleRate);
     double a = std::pow(10.0, gainDb / 40);
     double root = 2 * std::sqrt(a) * alpha;
-    Assign(a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c),
+    SetCoefficients(a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c),
            a * ((a + 1) + (a - 1) * c - root), (a + 1) - (a - 1) * c + root, 2 * ((a - 1) - (a + 1) * c),
            (a + 1) - (a - 1) * c - root);
 }

@@ -1,26 +1,24 @@
 #pragma once
 #include "tools/sound_synth/Clip.h"
+#include "tools/sound_synth/Loudness.h"
 
 namespace synth {
 
 struct Levels {
     double peakDb = -200;
-    // Loudest 100 ms of the clip, as mean square through a rough ear weighting
-    // (less bass, a little more presence), in dB. Comparable between clips,
-    // which is all the normaliser needs.
-    double loudnessDb = -200;
+    Loudness loudness;
 };
 
 Levels MeasureLevels(const Clip& clip);
 
 struct LevelTarget {
-    double peakDb = -3;
-    // Effects aim at the same loudness; tunes only at the peak.
-    bool matchLoudness = true;
-    double loudnessDb = -12;
-    // Dense sounds (a hiss) are turned down below the peak target by at most
-    // this much, so every clip keeps a healthy level.
-    double maxCutDb = 3;
+    // Effects are matched by their loudest 400 ms (momentary maximum), tunes
+    // by their integrated loudness, so a tune sits under the effects it plays with.
+    bool integrated = false;
+    double loudnessLufs = -17;
+    // No sample goes above this: a sound too sparse to reach the loudness at
+    // this peak stays quieter (the level tests then name it).
+    double ceilingDb = -3;
 };
 
 // One gain for the whole clip: the shape of the sound (and a loop's seam) is kept.

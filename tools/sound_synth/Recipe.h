@@ -66,6 +66,9 @@ struct Sound {
     std::string file;    // the recipe it came from, for messages
     std::string where;   // its place in that file, e.g. "effects[3]"
     double seconds = 0;  // clip length; for music, one loop
+    double barSeconds = 0;  // tunes: one bar
+    // Tunes: how far (dB) the tune's loudness sits under the effects'.
+    double belowEffectsDb = 7;
     std::vector<Layer> layers;
 };
 

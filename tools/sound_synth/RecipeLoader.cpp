@@ -259,6 +259,7 @@ Sound ReadSound(const JsonFields& fields, SoundKind kind) {
         timing.music = true;
         timing.secondsPerBeat = 60.0 / fields.Number("tempo", 20, 300);
         timing.beatsPerBar = fields.IntegerOr("beatsPerBar", 4, 1, 16);
+        sound.belowEffectsDb = fields.NumberOr("belowEffects", sound.belowEffectsDb, 6, 8);
         timing.lengthSeconds = fields.Integer("bars", 1, 512) * timing.beatsPerBar * timing.secondsPerBeat;
         if (timing.lengthSeconds > kMaxTuneSeconds) {
             fields.Fail("bars", "the tune would run " + std::to_string(std::lround(timing.lengthSeconds)) +
@@ -268,6 +269,7 @@ Sound ReadSound(const JsonFields& fields, SoundKind kind) {
         timing.lengthSeconds = fields.Number("duration", 0.01, 60);
     }
     sound.seconds = timing.lengthSeconds;
+    if (timing.music) sound.barSeconds = timing.beatsPerBar * timing.secondsPerBeat;
 
     const json& layers = fields.Array("layers");
     for (size_t i = 0; i < layers.size(); ++i) {

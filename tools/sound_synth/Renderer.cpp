@@ -117,20 +117,19 @@ Clip RenderMusic(const Sound& sound) {
 
 }  // namespace
 
-LevelTarget EffectLevels() {
-    return LevelTarget{};
-}
+LevelTarget EffectLevels() { return LevelTarget{}; }
 
-LevelTarget MusicLevels() {
+LevelTarget MusicLevels(const Sound& tune) {
     LevelTarget target;
-    target.matchLoudness = false;
+    target.integrated = true;
+    target.loudnessLufs = EffectLevels().loudnessLufs - tune.belowEffectsDb;
     return target;
 }
 
 Clip RenderSound(const Sound& sound) {
     bool music = sound.kind == SoundKind::Music;
     Clip clip = music ? RenderMusic(sound) : RenderEffect(sound);
-    Normalise(clip, music ? MusicLevels() : EffectLevels());
+    Normalise(clip, music ? MusicLevels(sound) : EffectLevels());
     return clip;
 }
 

@@ -9,8 +9,8 @@ namespace synth {
 // last sample runs on into its first. Both come out normalised.
 Clip RenderSound(const Sound& sound);
 
-// The level targets RenderSound uses for effects and for tunes.
+// The level targets RenderSound uses for effects and for a tune.
 LevelTarget EffectLevels();
-LevelTarget MusicLevels();
+LevelTarget MusicLevels(const Sound& tune);
 
 }  // namespace synth

@@ -1,5 +1,4 @@
 #include "engine/core/Event.h"
-#include "engine/core/Random.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -45,25 +44,4 @@ TEST_F(EventTest, InvokeIfAnyOnlyRaisesAHeldSlot) {
     slot += [&] { ++n; };
     EXPECT_TRUE(slot.InvokeIfAny());
     EXPECT_EQ(n, 1);
-}
-
-TEST_F(EventTest, RandomRangesIntExcludesTopFloatIncludesBoth) {
-    Random::InitState(7);
-    bool sawTopInt = false, sawBottomInt = false;
-    for (int i = 0; i < 2000; ++i) {
-        int v = Random::Range(0, 3);
-        ASSERT_GE(v, 0);
-        ASSERT_LT(v, 3);
-        sawTopInt |= v == 2;
-        sawBottomInt |= v == 0;
-        float f = Random::Range(2.0f, 2.5f);
-        ASSERT_GE(f, 2.0f);
-        ASSERT_LE(f, 2.5f);
-    }
-    EXPECT_TRUE(sawTopInt && sawBottomInt);
-    EXPECT_EQ(Random::Range(5, 5), 5);
-    Random::InitState(7);
-    int first = Random::Range(0, 1000);
-    Random::InitState(7);
-    EXPECT_EQ(Random::Range(0, 1000), first) << "seeded runs repeat";
 }

@@ -13,6 +13,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/PrefStore.h"
 
 namespace {
@@ -46,14 +47,13 @@ TEST(PrefStoreCrash, AcknowledgedBalanceSurvivesSigkill) {
     const std::string path = dir / "prefs.sqlite";
     const unsigned seed = 20260101;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> acksBeforeKill(0, 200);
     int stored = 0;
 
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const int killAfter = acksBeforeKill(random);
+        const int killAfter = eng::Random::Range(random, 0, 201);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

@@ -7,9 +7,37 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "tools/sound_synth/Levels.h"
+#include "tools/sound_synth/RecipeLoader.h"
+#include "tools/sound_synth/Renderer.h"
 #include "tools/sound_synth/SoundSynthApp.h"
 
 namespace {
+
+const synth::Sound& TuneRecipe(int index) {
+    static const std::vector<synth::Sound> sounds = synth::LoadRecipeFolder(PH_SOURCE_DIR "/content/audio");
+    for (const synth::Sound& s : sounds)
+        if (s.kind == synth::SoundKind::Music && s.index == index) return s;
+    throw std::runtime_error("no recipe for tune " + std::to_string(index));
+}
+
+// A built 16-bit clip as the synthesiser's float samples.
+synth::Clip LoadBuilt(const std::string& file) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    synth::Clip clip;
+    if (!SDL_LoadWAV((PH_CONTENT_DIR "/sounds/" + file).c_str(), &spec, &buffer, &length)) {
+        ADD_FAILURE() << file << ": " << SDL_GetError();
+        return clip;
+    }
+    clip.sampleRate = spec.freq;
+    clip.channels = spec.channels;
+    const auto* samples = reinterpret_cast<const Sint16*>(buffer);
+    for (Uint32 i = 0; i < length / 2; ++i) clip.samples.push_back(static_cast<float>(samples[i]) / 32768.0f);
+    SDL_FreeWAV(buffer);
+    return clip;
+}
 
 TEST(BuiltSounds, IndexListsEveryClipAndEachLoads) {
     const std::string folder = PH_CONTENT_DIR "/sounds/";
@@ -41,6 +69,38 @@ TEST(BuiltSounds, IndexListsEveryClipAndEachLoads) {
     for (int i = 0; i < synth::kEffectCount; ++i) EXPECT_TRUE(seen.contains({"sfx", i})) << "sfx " << i;
     for (int i = 0; i < synth::kMusicCount; ++i) EXPECT_TRUE(seen.contains({"music", i})) << "music " << i;
     EXPECT_EQ(seen.size(), static_cast<size_t>(synth::kEffectCount + synth::kMusicCount));
+}
+
+// Every effect as loud as the others (loudest 400 ms, within 2 LU of one
+// target) and under the peak ceiling; the tunes 6 to 8 dB under the effects,
+// the room's calmer one under the home's, each joining its loop without a jump.
+TEST(BuiltSounds, EffectsShareOneLoudnessAndTheMusicSitsUnderThem) {
+    const synth::LevelTarget effects = synth::EffectLevels();
+    for (int i = 0; i < synth::kEffectCount; ++i) {
+        synth::Levels levels = synth::MeasureLevels(LoadBuilt("sfx_" + std::to_string(i) + ".wav"));
+        EXPECT_NEAR(levels.loudness.momentaryMax, effects.loudnessLufs, 2.0) << "sfx " << i;
+        EXPECT_LE(levels.peakDb, effects.ceilingDb + 0.05) << "sfx " << i;
+    }
+    double tune[synth::kMusicCount];
+    for (int i = 0; i < synth::kMusicCount; ++i) {
+        synth::Clip clip = LoadBuilt("music_" + std::to_string(i) + ".wav");
+        synth::Levels levels = synth::MeasureLevels(clip);
+        tune[i] = levels.loudness.integrated;
+        double under = effects.loudnessLufs - tune[i];
+        EXPECT_GE(under, 6.0) << "music " << i;
+        EXPECT_LE(under, 8.0) << "music " << i;
+        EXPECT_LE(levels.loudness.momentaryMax, effects.loudnessLufs - 4) << "music " << i << " peaks into the effects";
+        // The loop's start (with what rings on from its end) sounds like the
+        // start of any other bar, not louder or thinner.
+        const synth::Sound& recipe = TuneRecipe(i);
+        double barStarts = 0;
+        int bars = 0;
+        for (double t = recipe.barSeconds; t + 0.4 < clip.Seconds(); t += recipe.barSeconds, ++bars)
+            barStarts += synth::BlockLoudness(clip, t);
+        ASSERT_GT(bars, 0);
+        EXPECT_NEAR(synth::BlockLoudness(clip, 0), barStarts / bars, 1.5) << "music " << i << " jumps at its loop";
+    }
+    EXPECT_LT(tune[1], tune[0] - 0.5) << "the room's tune is the calmer";
 }
 
 }  // namespace

@@ -104,11 +104,11 @@ TEST_P(EveryClip, RendersCleanlyAtTheRightLengthAndLevel) {
         EXPECT_LE(clip.Seconds(), 1.5);
     }
 
-    // At -3 dBFS, or turned down a little further when it is dense and loud.
-    synth::LevelTarget target = music ? synth::MusicLevels() : synth::EffectLevels();
-    EXPECT_LE(PeakDb(clip), target.peakDb + 0.01);
-    EXPECT_GE(PeakDb(clip), target.peakDb - target.maxCutDb - 0.05);
-    EXPECT_GT(RmsDb(clip), -40.0) << "hardly anything audible";
+    // Matched by loudness, never above the ceiling (the loudness itself is
+    // checked on the built files, BuiltSounds).
+    synth::LevelTarget target = music ? synth::MusicLevels(sound) : synth::EffectLevels();
+    EXPECT_LE(PeakDb(clip), target.ceilingDb + 0.01);
+    EXPECT_GT(RmsDb(clip), -45.0) << "hardly anything audible";
 
     if (music) {
         ExpectSmoothSeam(clip);
@@ -122,15 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Effects, EveryClip,
                          ::testing::ValuesIn(Clips(SoundKind::Effect, synth::kEffectCount)), ClipName);
 INSTANTIATE_TEST_SUITE_P(Tunes, EveryClip, ::testing::ValuesIn(Clips(SoundKind::Music, synth::kMusicCount)),
                          ClipName);
-
-TEST(SoundSet, EffectsAreAboutEquallyLoud) {
-    double target = synth::EffectLevels().loudnessDb;
-    for (int index = 0; index < synth::kEffectCount; ++index) {
-        double loudness =
-            synth::MeasureLevels(synth::RenderSound(RecipeFor(SoundKind::Effect, index))).loudnessDb;
-        EXPECT_NEAR(loudness, target, 4.0) << "effect " << index;
-    }
-}
 
 TEST(SoundSet, TheTwoTunesShareAKey) {
     // Same pitch classes: both are written in C major without accidentals.

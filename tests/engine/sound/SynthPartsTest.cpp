@@ -138,7 +138,7 @@ TEST(SynthParts, ALoopCarriesItsTailIntoItsHead) {
         }
         return peak;
     };
-    EXPECT_GT(peakOf(0.0, 0.2), 0.3f) << "the release should sound at the start";
+    EXPECT_GT(peakOf(0.0, 0.2), 0.3f * peakOf(3.5, 4.0)) << "the release should sound at the start";
     EXPECT_LT(peakOf(1.5, 3.0), 1e-6f) << "nothing plays in the middle";
     // The first sample continues the line through the last two (left channel).
     size_t last = clip.samples.size() - 2;

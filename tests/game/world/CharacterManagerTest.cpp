@@ -114,12 +114,17 @@ TEST_F(CharacterManagerTest, OwnedPetsComeBackWithTheirLooksAndNewOnesArriveHidd
     ASSERT_TRUE(progress->SavePetData({"cat", "stars"}, "cat"));
     roster->LoadCharacter(manager->CreateCharacterPos);
     ASSERT_EQ(roster->listCharacter.size(), 2u);
+    const Vec3 home = manager->CreateCharacterPos->transform().position();
     for (Character* pet : roster->listCharacter) {
         EXPECT_EQ(pet->petSkinSave, (game::PetSkinSave{"cat", "stars"}));
         EXPECT_EQ(pet->transform().localScale(), (Vec3{1, 1, 1}));
         EXPECT_EQ(pet->transform().parent(), &manager->Map->transform());
-        EXPECT_EQ(pet->transform().position(), manager->CreateCharacterPos->transform().position());
+        EXPECT_LT(Vec3::Distance(pet->transform().position(), home), 3.0f) << "they arrive about the spawn point";
     }
+    EXPECT_GT(Vec3::Distance(roster->listCharacter[0]->transform().position(),
+                             roster->listCharacter[1]->transform().position()),
+              1.0f)
+        << "side by side, not stacked";
 
     Character* arriving = roster->CreateCharacter({5, -7, 0});
     EXPECT_EQ(arriving->transform().localScale(), (Vec3{0, 0, 0}));

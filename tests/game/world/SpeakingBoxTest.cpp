@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/ui/StaticClass.h"
+#include "game/world/BubbleLayout.h"
 #include "game/world/RoomFixture.h"
 
 using namespace eng;
@@ -86,7 +87,7 @@ TEST_F(SpeakingBoxTest, BubblePopsInOverThePetWithTheRequestsPicture) {
     EXPECT_TRUE(box->SpriteContent->gameObject().activeInHierarchy());
     // The 120 px picture fills 1.3 units and sits on the bubble's icon bone.
     EXPECT_NEAR(box->SpriteContent->transform().lossyScale().x, 1.3f / 1.2f, 0.05f);
-    Vec3 picture = box->SpriteContent->transform().position() - pet->transform().position();
+    Vec3 picture = box->SpriteContent->transform().position() - box->transform().position();
     EXPECT_NEAR(picture.x, 0.64f, 0.1f);
     EXPECT_NEAR(picture.y, 3.77f, 0.15f);
     // The id is kept for the service entry but never shown.
@@ -130,3 +131,59 @@ TEST_F(SpeakingBoxTest, BubblesComeBackFromThePoolAndARowWithoutPictureShowsAnEm
 }
 
 }  // namespace
+
+TEST(BubblePlacement, ABubbleGoesWhereWantedUnlessItWouldCoverAnotherOrLeaveTheScreen) {
+    const WorldRect view{-5, -10, 5, 8};
+    const Vec2 size{2, 2};
+    struct Case {
+        const char* what;
+        Vec2 want;
+        std::vector<WorldRect> placed, faces;
+    };
+    const Case cases[] = {
+        {"alone", {0, 0}, {}, {}},
+        {"over another", {0, 0}, {{-1, -1, 1, 1}}, {}},
+        {"between two", {0, 0}, {{-1.5f, -1, 0.5f, 1}, {0.2f, -1, 2.2f, 1}}, {}},
+        {"past the right edge", {4.8f, 0}, {}, {}},
+        {"past the top", {0, 7.9f}, {}, {}},
+        {"on a face", {0, 0}, {}, {{-1, -0.5f, 1, 0.5f}}},
+    };
+    for (const Case& c : cases) {
+        Vec2 at = game::BubbleLayout::Place(c.want, size, view, c.placed, c.faces, 0.1f);
+        WorldRect box{at.x - 1, at.y - 1, at.x + 1, at.y + 1};
+        EXPECT_GE(box.xMin, view.xMin - 1e-4f) << c.what;
+        EXPECT_LE(box.xMax, view.xMax + 1e-4f) << c.what;
+        EXPECT_LE(box.yMax, view.yMax + 1e-4f) << c.what;
+        EXPECT_GE(at.y, std::min(c.want.y, view.yMax - 1) - 1e-4f) << c.what << ": never down onto the head";
+        for (const WorldRect& r : c.placed)
+            EXPECT_FALSE(box.xMin < r.xMax && r.xMin < box.xMax && box.yMin < r.yMax && r.yMin < box.yMax) << c.what;
+        for (const WorldRect& r : c.faces)
+            EXPECT_FALSE(box.xMin < r.xMax && r.xMin < box.xMax && box.yMin < r.yMax && r.yMin < box.yMax) << c.what;
+        if (std::string(c.what) == "alone") {
+            EXPECT_EQ(at, c.want);
+        }
+    }
+}
+
+TEST_F(SpeakingBoxTest, CrowdedPetsBubblesSitAboveTheirHeadsInsideTheScreenWithoutCoveringEachOther) {
+    data->staticGameData.actionIdleRate = 100;
+    const game::ServiceClass row = room_test::Row("happy", ServiceType::emoji, 10);
+    std::vector<SpeakingBox*> boxes;
+    std::vector<Character*> pets;
+    for (float x : {-4.8f, -1.0f, -0.5f, 0.0f, 0.5f, 4.9f}) {
+        pets.push_back(AddPet({x, -7}));
+        boxes.push_back(Speak(pets.back(), row));
+    }
+    Seconds(1);
+    const WorldRect view = camera->viewBounds();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const WorldRect a = boxes[i]->Box();
+        EXPECT_GE(a.xMin, view.xMin) << i;
+        EXPECT_LE(a.xMax, view.xMax) << i;
+        EXPECT_GT(a.yMin, pets[i]->transform().position().y + 2) << i << ": above its head";
+        for (size_t j = 0; j < i; ++j) {
+            const WorldRect b = boxes[j]->Box();
+            EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax) << i << " and " << j;
+        }
+    }
+}

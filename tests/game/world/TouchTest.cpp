@@ -3,6 +3,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/ui/StaticClass.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/world/GroundShadow.h"
 #include "game/world/RoomFixture.h"
 #include "game/world/TouchPoint.h"
 
@@ -251,3 +253,77 @@ TEST_F(TouchTest, TouchingAPetsRequestActsOnItsKind) {
 }
 
 }  // namespace
+
+TEST_F(TouchTest, APetInFlightTakesNoRequestFoodOrErrandUntilItLands) {
+    // Speech cycles every second or two, asking every free pet.
+    data->staticGameData.timeSpeakBoxFrom = 1;
+    data->staticGameData.timeSpeakBoxTo = 2;
+    data->staticGameData.numberPetCreatedSpeakBoxFrom = 4;
+    data->staticGameData.numberPetCreatedSpeakBoxTo = 5;
+    roster->StartCoroutine(roster->CallSpeakingCharacter());
+    Character* pet = AddPet({0, -7});
+    for (int throwNo = 0; throwNo < 20; ++throwNo) {
+        pet->CloseSpeaking();
+        Vec2 finger = CanvasOfPet(pet);
+        Down(finger);
+        ASSERT_EQ(pet->characterControl->state, CharacterState::Selected) << "throw " << throwNo;
+        const float dx = static_cast<float>(throwNo % 5) - 2;
+        Vec2 high = CanvasOf({dx, 3});
+        Drag(finger, high, 15);
+        Frames(20);
+        Vec2 flick = CanvasOf({dx * 1.5f, 5});
+        Move(flick);
+        Up(flick);
+        int airborne = 0;
+        while (pet->characterControl->InFlight() && airborne < 600) {
+            EXPECT_TRUE(roster->GetListCharacterFree().empty()) << "throw " << throwNo;
+            Frames(1);
+            ++airborne;
+        }
+        EXPECT_LT(airborne, 180) << "throw " << throwNo << " hung in the air";
+        EXPECT_LT(pet->transform().position().y, -5.2f) << "throw " << throwNo << " landed on the floor";
+        Seconds(0.5);
+    }
+}
+
+TEST_F(TouchTest, TheShadowStaysOnTheFloorAndShrinksAndFadesWithTheHeightOfThePet) {
+    Vec2 finger;
+    Character* pet = HeldPet(finger);
+    auto* shadow = pet->transform().Find("Shadow")->gameObject().GetComponent<game::GroundShadow>();
+    ASSERT_NE(shadow, nullptr);
+    const float floorY = pet->transform().position().y;
+    auto shadowY = [&] { return shadow->transform().position().y; };
+    auto shadowScale = [&] { return shadow->transform().localScale().x; };
+    auto shadowAlpha = [&] { return shadow->shadow->color.a; };
+    struct Sample {
+        const char* moment;
+        float y, scale, alpha;
+    };
+    std::vector<Sample> samples;
+    Drag(finger, CanvasOf({0, -3}), 20);
+    Frames(30);
+    samples.push_back({"carried low", shadowY(), shadowScale(), shadowAlpha()});
+    Drag(CanvasOf({0, -3}), CanvasOf({0.5f, 2}), 20);
+    Frames(30);
+    samples.push_back({"carried high", shadowY(), shadowScale(), shadowAlpha()});
+    Move(CanvasOf({1.5f, 4}));
+    Up(CanvasOf({1.5f, 4}));
+    Frames(10);
+    ASSERT_TRUE(pet->characterControl->InFlight());
+    samples.push_back({"thrown", shadowY(), shadowScale(), shadowAlpha()});
+    float lastScale = shadow->fullScale, lastAlpha = 1;
+    for (const Sample& s : samples) {
+        EXPECT_NEAR(s.y, floorY + shadow->lift, 1e-4) << s.moment << ": on the floor, not on the wall";
+        if (std::string(s.moment) == "thrown") continue;  // it may fly lower or higher than it was held
+        EXPECT_LT(s.scale, lastScale) << s.moment;
+        EXPECT_LT(s.alpha, lastAlpha) << s.moment;
+        lastScale = s.scale;
+        lastAlpha = s.alpha;
+    }
+    Seconds(3);  // landed
+    ASSERT_FALSE(pet->characterControl->InFlight());
+    Frames(1);
+    EXPECT_NEAR(shadowY(), pet->transform().position().y + shadow->lift, 1e-4) << "under its feet where it landed";
+    EXPECT_FLOAT_EQ(shadowScale(), shadow->fullScale);
+    EXPECT_FLOAT_EQ(shadowAlpha(), 1);
+}

@@ -4,6 +4,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawable.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/FakeAds.h"
 #include "game/services/GameUIFixture.h"
@@ -133,3 +134,14 @@ TEST_F(RoomItemsTest, ACoinPictureBurstsOutThenFliesIntoTheOverlaysCoinBar) {
 }
 
 }  // namespace
+
+// Items lie on the floor among the pets: whichever stands lower on the screen
+// is in front, so both sort by depth alone, at the same sorting order.
+TEST_F(RoomItemsTest, ItemsSortByDepthAmongThePets) {
+    GameObject* pet = Make("world/Pet");
+    const int petOrder = pet->transform().Find("Anim")->gameObject().GetComponent<WorldDrawable>()->sortingOrder;
+    for (bool isCoin : {true, false}) {
+        TrashItem* item = Drop(isCoin, {0, -6.5f, 0});
+        EXPECT_EQ(item->spriteImg->sortingOrder, petOrder) << (isCoin ? "litter" : "heart");
+    }
+}

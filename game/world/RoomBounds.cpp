@@ -1,0 +1,112 @@
+#include "game/world/RoomBounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/app/GameManager.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
+#include "game/world/CharacterManager.h"
+#include "game/world/TouchControl.h"
+
+namespace game {
+namespace {
+constexpr float kCanvasToWorld = 0.01f;
+// A wall's face stands this far outside the band: a pet's body may touch it,
+// its centre stays inside.
+constexpr float kWallClearance = 0.5f;
+}  // namespace
+
+void RoomBounds::Reflect(eng::Reflector& r) {
+    Singleton::Reflect(r);
+    r.Field("sideLeft", sideLeft);
+    r.Field("sideRight", sideRight);
+    r.Field("insetLeft", insetLeft);
+    r.Field("insetRight", insetRight);
+    r.Field("petHalfWidth", petHalfWidth);
+    r.Field("spreadStep", spreadStep);
+    r.Field("spreadRow", spreadRow);
+    if (!r.IsReading()) {
+        r.State("left", Left());
+        r.State("right", Right());
+    }
+}
+
+void RoomBounds::Start() {
+    Refit();
+    if (GameManager* gm = GameManager::Ins()) gm->ScanAStar();
+}
+
+float RoomBounds::HalfViewWidth() {
+    GameManager* gm = GameManager::Ins();
+    const float halfHeight = gm && gm->Cam ? gm->Cam->orthographicSize : 9.6f;
+    return halfHeight * eng::Screen::kReferenceWidth / eng::Screen::kReferenceHeight;
+}
+
+float RoomBounds::Left() const {
+    TouchControl* touch = TouchControl::Ins();
+    float stop = touch ? touch->CameraLeftStop() : 0;
+    return stop - HalfViewWidth() + insetLeft * kCanvasToWorld + petHalfWidth;
+}
+
+float RoomBounds::Right() const {
+    TouchControl* touch = TouchControl::Ins();
+    float stop = touch ? touch->CameraRightStop() : 0;
+    return std::max(Left(), stop + HalfViewWidth() - insetRight * kCanvasToWorld - petHalfWidth);
+}
+
+bool RoomBounds::Contains(float x) const { return x >= Left() - 1e-3f && x <= Right() + 1e-3f; }
+
+float RoomBounds::Clamp(float x, float inset) const {
+    const float left = Left(), right = Right();
+    return left + 2 * inset <= right ? std::clamp(x, left + inset, right - inset) : (left + right) / 2;
+}
+
+eng::GameObject* RoomBounds::PickInside(std::span<eng::GameObject* const> points) const {
+    std::vector<eng::GameObject*> inside;
+    eng::GameObject* nearest = nullptr;
+    float nearestGap = 0;
+    for (eng::GameObject* p : points) {
+        if (!p) continue;
+        const float x = p->transform().position().x;
+        if (Contains(x)) inside.push_back(p);
+        const float gap = std::abs(Clamp(x) - x);
+        if (!nearest || gap < nearestGap) nearest = p, nearestGap = gap;
+    }
+    if (inside.empty()) return nearest;
+    return inside[size_t(eng::Random::Range(0, static_cast<int>(inside.size())))];
+}
+
+eng::Vec3 RoomBounds::SpreadPoint(eng::Vec3 around, int index, int count) const {
+    const float clearMiddle = (insetLeft - insetRight) * kCanvasToWorld * 0.5f;
+    const float x = around.x + clearMiddle + (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spreadStep;
+    const float y = around.y + (index % 2 == 0 ? spreadRow : -spreadRow);
+    return {Clamp(x), y, around.z};
+}
+
+void RoomBounds::PlaceWall(eng::GameObject* wall, float innerFace, float side) {
+    if (!wall) return;
+    auto* box = wall->GetComponent<eng::BoxCollider2D>();
+    const float half = box ? box->size.x * 0.5f : 1.0f;
+    eng::Vec3 p = wall->transform().position();
+    wall->transform().SetPosition({innerFace + side * half, p.y, p.z});
+}
+
+void RoomBounds::Refit() {
+    PlaceWall(sideLeft, Left() - kWallClearance, -1);
+    PlaceWall(sideRight, Right() + kWallClearance, +1);
+    CharacterManager* roster = CharacterManager::Ins();
+    if (!roster) return;
+    for (Character* pet : roster->listCharacter) {
+        if (!pet->characterControl || !pet->characterControl->IsFree()) continue;
+        if (!Contains(pet->transform().position().x) || !Contains(pet->RandomPos.x)) pet->CallActionAI();
+    }
+}
+
+}  // namespace game

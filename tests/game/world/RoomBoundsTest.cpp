@@ -1,0 +1,133 @@
+// The floor the pets may use is what the camera can show, less the columns of
+// the overlay's fixed controls at the room's ends; pets, their walk targets,
+// their litter and a new pet's arrival stay in it, and a pet outside walks in.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Collider2D.h"
+#include "game/world/RoomBounds.h"
+#include "game/world/RoomFixture.h"
+
+using namespace eng;
+using game::Character;
+using game::RoomBounds;
+
+namespace {
+
+constexpr float kHalfView = 5.4f;  // 9.6 x 9 / 16
+
+class RoomBoundsTest : public room_test::RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        bounds = RoomBounds::Ins();
+        ASSERT_NE(bounds, nullptr);
+    }
+    // Pieces at these x, the camera at 0: the markers pull in to them.
+    void PlacePieces(std::vector<float> xs) { manager->MapExpansion(xs); }
+    float Wall(const char* name) const { return Node(name)->transform().position().x; }
+
+    RoomBounds* bounds = nullptr;
+};
+
+TEST_F(RoomBoundsTest, TheBandIsWhatTheCameraShowsAtItsStopsLessTheControlsColumns) {
+    struct Case {
+        std::vector<float> pieces;
+    };
+    for (const Case& c : {Case{{}}, Case{{-12, -6.5f, -1, 4.5f}}, Case{{-12, -1, 4.5f, 19}}, Case{{20}}}) {
+        if (!c.pieces.empty()) PlacePieces(c.pieces);
+        const float leftStop = touch->CameraLeftStop(), rightStop = touch->CameraRightStop();
+        // At each stop, the band ends where the fixed controls' column begins, a pet's half width inside.
+        EXPECT_NEAR(bounds->Left() - bounds->petHalfWidth, leftStop - kHalfView + bounds->insetLeft / 100, 1e-4);
+        EXPECT_NEAR(bounds->Right() + bounds->petHalfWidth, rightStop + kHalfView - bounds->insetRight / 100, 1e-4);
+        // The walls stand just outside it, on both sides.
+        const float leftFace = Wall("SideLeft") + Node("SideLeft")->GetComponent<BoxCollider2D>()->size.x / 2;
+        const float rightFace = Wall("SideRight") - Node("SideRight")->GetComponent<BoxCollider2D>()->size.x / 2;
+        EXPECT_LT(leftFace, bounds->Left());
+        EXPECT_GT(leftFace, bounds->Left() - 1);
+        EXPECT_GT(rightFace, bounds->Right());
+        EXPECT_LT(rightFace, bounds->Right() + 1);
+    }
+}
+
+// The overlay's controls that come down onto the floor sit in the columns the band leaves out.
+TEST_F(RoomBoundsTest, TheOverlaysFloorControlsLieInTheColumnsTheBandLeavesOut) {
+    std::ifstream file(std::string(PH_SOURCE_DIR) + "/content/ui/GamePlayUI.json");
+    nlohmann::json layout = nlohmann::json::parse(file);
+    const float floorTop = 960 + 5.45f * 100 - 240;  // a pet's head at the back of the floor
+    int checked = 0;
+    for (const auto& node : layout["children"]) {
+        if (!node.contains("rect") || !node["rect"].contains("anchorMin")) continue;
+        const auto& r = node["rect"];
+        if (r["anchorMin"] != r["anchorMax"]) continue;  // stretched panels are not fixed controls
+        const float cx = r["anchorMin"][0].get<float>() * 1080 + r["anchoredPosition"][0].get<float>();
+        const float cy = (1 - r["anchorMin"][1].get<float>()) * 1920 - r["anchoredPosition"][1].get<float>();
+        float left = cx - r["sizeDelta"][0].get<float>() / 2, right = cx + r["sizeDelta"][0].get<float>() / 2;
+        const float bottom = cy + r["sizeDelta"][1].get<float>() / 2;
+        for (const auto& child : node.value("children", nlohmann::json::array())) {
+            if (!child.contains("rect")) continue;
+            const auto& cr = child["rect"];
+            const float x = cx + (cr["anchorMin"][0].get<float>() - 0.5f) * r["sizeDelta"][0].get<float>() +
+                            cr["anchoredPosition"][0].get<float>();
+            left = std::min(left, x - cr["sizeDelta"][0].get<float>() / 2);
+            right = std::max(right, x + cr["sizeDelta"][0].get<float>() / 2);
+        }
+        if (bottom < floorTop) continue;  // above the pets
+        ++checked;
+        const bool inLeftColumn = right <= bounds->insetLeft + 1e-3f;
+        const bool inRightColumn = left >= 1080 - bounds->insetRight - 1e-3f;
+        EXPECT_TRUE(inLeftColumn || inRightColumn)
+            << node.value("name", "?") << " spans " << left << ".." << right << " over the floor";
+    }
+    EXPECT_GE(checked, 3) << "the food bowl and the club and shop buttons";
+}
+
+TEST_F(RoomBoundsTest, WalkingPetsTheirLitterAndArrivalsStayInTheBand) {
+    PlacePieces({-12, -6.5f, -1, 4.5f});
+    data->staticGameData.actionIdleRate = 0;
+    std::vector<Character*> pets;
+    for (float x : {bounds->Left(), -4.0f, 0.0f, bounds->Right()}) pets.push_back(AddPet({x, -7}));
+    for (int second = 0; second < 60; ++second) {
+        Seconds(1);
+        for (Character* pet : pets) {
+            ASSERT_TRUE(bounds->Contains(pet->transform().position().x)) << "second " << second;
+            ASSERT_TRUE(bounds->Contains(pet->RandomPos.x)) << "its target, second " << second;
+        }
+        roster->CreateTrash(&pets[second % 4]->gameObject(), true);
+    }
+    for (GameObject* item : ItemsShown()) EXPECT_TRUE(bounds->Contains(item->transform().position().x));
+    Character* arriving = roster->CreateCharacter({30, -7, 0});
+    EXPECT_TRUE(bounds->Contains(arriving->transform().position().x)) << "a spawn point outside is brought in";
+}
+
+TEST_F(RoomBoundsTest, WhenTheMarkersPullInPetsLeftOutsideWalkBackWithinFiveSeconds) {
+    data->staticGameData.actionIdleRate = 100;  // left alone they would only idle
+    std::vector<Character*> pets;
+    for (float x : {18.0f, -20.0f, 10.0f}) pets.push_back(AddPet({x, -7}));
+    PlacePieces({-6.5f, -1, 4.5f});  // the band shrinks to about -8.5 .. 4.2
+    ASSERT_FALSE(bounds->Contains(10));
+    Seconds(5);
+    for (Character* pet : pets) EXPECT_TRUE(bounds->Contains(pet->transform().position().x)) << pet->transform().position().x;
+}
+
+TEST_F(RoomBoundsTest, APetThrownHardAtTheEndOfTheBandBouncesOffItsWall) {
+    PlacePieces({-12, -6.5f, -1, 4.5f});
+    touch->PanTo(100);
+    Character* pet = AddPet({bounds->Right() - 1, -7});
+    Vec2 finger = CanvasOfPet(pet);
+    Down(finger);
+    Drag(finger, CanvasOf({bounds->Right() - 1, 2}), 20);
+    Frames(30);
+    Move(CanvasOf({bounds->Right() + 3, 4}));
+    Up(CanvasOf({bounds->Right() + 3, 4}));
+    float furthest = -100;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        furthest = std::max(furthest, pet->transform().position().x);
+    }
+    EXPECT_LE(furthest, bounds->Right() + 0.01f);
+    EXPECT_EQ(pet->characterControl->rigid->bodyType(), BodyType::Kinematic) << "landed";
+}
+
+}  // namespace
