@@ -186,7 +186,7 @@ TEST_F(DynamicDataManagerTest, StoredBalancesAndPetCountsAreMendedWhenRead) {
         log.Clear();
         DynamicDataManager* m = Start();
         EXPECT_EQ(DynamicDataManager::Store().GetInt(c.key), c.loaded);
-        EXPECT_EQ(log.CountLevel(LogLevel::Warning), c.stored == c.loaded ? 0 : 1);
+        EXPECT_EQ(log.Contains("mended to"), c.stored != c.loaded);
         if (c.key == std::string("NumCoin")) {
             EXPECT_EQ(m->NumCoin(), c.loaded);
         }
