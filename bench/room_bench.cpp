@@ -1,9 +1,13 @@
 // The room with 12, 100 and 500 pets, each under a bubble, for 600 frames:
-// the frame's update (behaviours, physics, paths, tweens, skeletons) and our
-// side of drawing it (Renderer::PrepareFrame), in milliseconds a frame. The
-// pets walk and idle as they do in play; their bubbles stay up all along.
-// Prints the 60 Hz budget share of 12 pets and the cost of one pet at 500,
-// whose growth over the 100-pet figure shows whether the work stays linear.
+// the frame's update (behaviours, physics, paths, tweens, skeletons), our
+// side of drawing it (Renderer::PrepareFrame) and the frame rasterised by
+// SDL's software renderer at the window's 540 x 960, in milliseconds a frame.
+// The 12 pets stand in the camera's view, as a player sees them; 100 and 500
+// spread over the whole room. The pets walk and idle as they do in play;
+// their bubbles stay up all along. Prints the 60 Hz budget share of the whole
+// frame with 12 pets, the cost of one pet at 500, whose growth over the
+// 100-pet figure shows whether the work stays linear, and one rescan of the
+// walk grid (once per placed piece of furniture).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +48,8 @@ class Runner : public eng::Behaviour {};
 struct Figures {
     double updateMs = 0;   // a frame, on average
     double prepareMs = 0;  // a frame, on average
+    double drawMs = 0;     // a frame, on average
+    double rescanMs = 0;   // one walk-grid rescan, as a placed piece asks
 };
 
 // The home scene's room without its screens, its catalogues loaded.
@@ -89,8 +95,10 @@ Figures Run(int pets) {
     const char* kinds[] = {"cat", "dog", "bunny", "bear", "panda", "fox"};
     const char* pads[] = {"hearts", "dots", "flowers", "stars", "stripes", "rainbow"};
     const auto& moods = data->serviceData.EmojiList;
+    // The camera shows about x -5.4..5.4 around 0.
+    const float spread = pets <= 12 ? 9.0f : 50.0f;
     for (int i = 0; i < pets; ++i) {
-        float x = -25 + 50.0f * static_cast<float>(i) / static_cast<float>(pets);
+        float x = -spread / 2 + spread * static_cast<float>(i) / static_cast<float>(pets);
         float y = -8.5f + 2.5f * static_cast<float>(i % 5) / 4.0f;
         game::Character* pet = roster->CreateCharacter({x, y, 0});
         pet->SetupSkin({kinds[i % 6], pads[i % 6]});
@@ -107,9 +115,17 @@ Figures Run(int pets) {
         t = Clock::now();
         eng::Renderer::PrepareFrame();
         f.prepareMs += MsSince(t);
+        t = Clock::now();
+        eng::Renderer::SubmitFrame();
+        f.drawMs += MsSince(t);
     }
+    f.drawMs /= kFrames;
     f.updateMs /= kFrames;
     f.prepareMs /= kFrames;
+    constexpr int kRescans = 20;
+    auto t = Clock::now();
+    for (int i = 0; i < kRescans; ++i) eng::GridPathfinder::active()->Scan();
+    f.rescanMs = MsSince(t) / kRescans;
     return f;
 }
 
@@ -139,9 +155,14 @@ int main() {
     std::printf("prepare_ms_12=%.4f\n", small.prepareMs);
     std::printf("prepare_ms_100=%.4f\n", medium.prepareMs);
     std::printf("prepare_ms_500=%.4f\n", large.prepareMs);
+    std::printf("draw_ms_12=%.4f\n", small.drawMs);
+    std::printf("draw_ms_500=%.4f\n", large.drawMs);
+    std::printf("grid_rescan_ms_12=%.4f\n", small.rescanMs);
+    std::printf("grid_rescan_ms_500=%.4f\n", large.rescanMs);
     std::printf("us_per_pet=%.3f\n", perPet500 * 1000);
     std::printf("per_pet_500_over_100_ratio=%.3f\n", perPet500 / perPet100);
-    std::printf("frame_budget_share_12=%.4f\n", (small.updateMs + small.prepareMs) / kFrameBudgetMs);
+    std::printf("update_budget_share_12=%.4f\n", (small.updateMs + small.prepareMs) / kFrameBudgetMs);
+    std::printf("frame_budget_share_12=%.4f\n", (small.updateMs + small.prepareMs + small.drawMs) / kFrameBudgetMs);
     std::printf("frame_budget_share_500=%.4f\n", (large.updateMs + large.prepareMs) / kFrameBudgetMs);
 
     eng::World::Reset();

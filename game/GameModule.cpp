@@ -41,6 +41,9 @@
 #include "game/platform/RatePopup.h"
 #include "game/minigames/MinigameComponents.h"
 #include "game/services/ServiceComponents.h"
+#include "game/services/brushteeth/BrushTeethComponents.h"
+#include "game/services/fever/FeverComponents.h"
+#include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
 #include "game/ui/BackKey.h"
@@ -152,6 +155,9 @@ void RegisterGameModule() {
     RegisterServiceComponents();
     RegisterCleanComponents();
     RegisterEatComponents();
+    RegisterBrushTeethComponents();
+    RegisterFeverComponents();
+    RegisterTreatmentComponents();
     RegisterMinigameComponents();
 }
 }  // namespace game

@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev nlohmann-json3-dev libstb-dev libsqlite3-dev libcpp-httplib-dev
+  libbox2d-dev nlohmann-json3-dev libstb-dev libsqlite3-dev libcpp-httplib-dev zlib1g-dev
   librsvg2-bin fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  xvfb xauth python3
+  xvfb xauth xdotool python3
 )
 
 missing=()

@@ -18,11 +18,23 @@
 #include "engine/core/RealtimeDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 namespace {
 LaunchOptions g_options;
+
+// One line a stretch of windowed frames, read by the frame-rate bench.
+void LogPacing(const FramePacing& p) {
+    if (p.seconds <= 0) return;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "frame pacing: frames=%d fps=%.1f slow_share=%.4f main_cpu_ms_per_frame=%.3f draw_calls=%d", p.frames,
+                  p.frames / p.seconds, double(p.slowFrames) / p.frames, p.mainCpuSeconds * 1000 / p.frames,
+                  Renderer::stats().drawCalls);
+    Log::Info(line);
 }
+}  // namespace
 
 const LaunchOptions& Application::options() { return g_options; }
 
@@ -78,7 +90,9 @@ int Application::Run(const std::vector<std::string>& args,
         while (!Loop::quitRequested() && (maxFrames < 0 || Time::frameCount() < maxFrames))
             HeadlessDriver::Step();
     } else {
-        RealtimeDriver::Run(g_options.seconds);
+        // Off unless asked for (the frame-rate bench asks): players need no such lines.
+        const double every = AppServices::settings().GetFloat("debug.frame_stats_seconds", 0);
+        RealtimeDriver::Run(g_options.seconds, every, every > 0 ? RealtimeDriver::PacingReport(LogPacing) : nullptr);
     }
     int code = Loop::exitCode();
     EventStream::Close();

@@ -1,5 +1,7 @@
 #include "engine/core/RealtimeDriver.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -8,22 +10,58 @@
 #include "engine/core/Time.h"
 
 namespace eng {
+namespace {
+bool g_presentPaced = false;
 
-void RealtimeDriver::Run(double maxSeconds) {
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+void RealtimeDriver::SetPresentPaced(bool paced) { g_presentPaced = paced; }
+
+void RealtimeDriver::Run(double maxSeconds, double reportEvery, const PacingReport& report) {
     using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
+    constexpr auto kSlow = std::chrono::microseconds(17500);
+    const auto start = Clock::now();
     auto last = start;
+    auto stretchStart = start;
+    double stretchCpu = ThreadCpuSeconds();
+    FramePacing stretch;
+    auto flush = [&](Clock::time_point now) {
+        if (!report || stretch.frames == 0) return;
+        stretch.seconds = std::chrono::duration<double>(now - stretchStart).count();
+        const double cpu = ThreadCpuSeconds();
+        stretch.mainCpuSeconds = cpu - stretchCpu;
+        report(stretch);
+        stretch = {};
+        stretchStart = now;
+        stretchCpu = cpu;
+    };
+    bool first = true;
     while (!Loop::quitRequested()) {
         auto now = Clock::now();
+        if (!first && now - last > kSlow) ++stretch.slowFrames;
+        first = false;
         // A long stall (debugger, window drag) must not become one huge step.
         float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         Loop::Frame(dt);
-        if (maxSeconds > 0 && std::chrono::duration<double>(Clock::now() - start).count() >= maxSeconds) break;
+        ++stretch.frames;
+        const auto end = Clock::now();
+        if (maxSeconds > 0 && std::chrono::duration<double>(end - start).count() >= maxSeconds) break;
+        if (reportEvery > 0 && std::chrono::duration<double>(end - stretchStart).count() >= reportEvery) flush(end);
         int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        std::this_thread::sleep_until(frameEnd);
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        // A present that waited for the display took most of the period; sleeping
+        // on top of it would miss the next refresh and halve the rate. A driver
+        // that claims vsync but returns at once still gets the sleep.
+        const bool displayWaited = g_presentPaced && end - now >= period * 3 / 4;
+        if (!displayWaited) std::this_thread::sleep_until(now + period);
     }
+    flush(Clock::now());
 }
 
 }  // namespace eng

@@ -57,7 +57,12 @@ void GridPathfinder::Scan() {
         }
         mask |= 1u << layer;
     }
-    graph_->Scan([mask](Vec2 c, Vec2 half) { return mask != 0 && Physics2D::OverlapBox(c, half * 2, mask); });
+    if (mask == 0) {
+        graph_->Scan([](Vec2, Vec2) { return false; });
+        return;
+    }
+    auto overlaps = Physics2D::BoxTester(mask);
+    graph_->Scan([&overlaps](Vec2 c, Vec2 half) { return overlaps(c, half * 2); });
 }
 
 void GridPathfinder::SetShape(Vec2 newCentre, int newWidth, int newHeight) {

@@ -262,19 +262,36 @@ std::vector<PhysicsHit> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMas
 }
 
 bool Physics2D::OverlapBox(Vec2 centre, Vec2 size, uint32_t layerMask) {
+    return BoxTester(layerMask)(centre, size);
+}
+
+std::function<bool(Vec2, Vec2)> Physics2D::BoxTester(uint32_t layerMask) {
     SyncTransforms();
-    b2PolygonShape box;
-    box.SetAsBox(size.x * 0.5f, size.y * 0.5f, {centre.x, centre.y}, 0);
-    b2Transform identity;
-    identity.SetIdentity();
-    for (Collider2D* c : S().colliders) {
-        if (!c->isActiveAndEnabled() || c->fixtures_.empty()) continue;
-        if (!((layerMask >> (c->gameObject().layer() & 31)) & 1u)) continue;
-        for (b2Fixture* f : c->fixtures_) {
-            if (b2TestOverlap(&box, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) return true;
-        }
-    }
-    return false;
+    // Box2D's tree narrows each box to the few fixtures near it; walking every
+    // collider instead made a rescan grow with the number of pets.
+    return [layerMask](Vec2 centre, Vec2 size) {
+        struct Callback : b2QueryCallback {
+            b2PolygonShape box;
+            b2Transform identity;
+            uint32_t mask = 0;
+            bool hit = false;
+            bool ReportFixture(b2Fixture* f) override {
+                auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+                if (!c || !c->isActiveAndEnabled()) return true;
+                if (!((mask >> (c->gameObject().layer() & 31)) & 1u)) return true;
+                hit = b2TestOverlap(&box, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+                return !hit;
+            }
+        } query;
+        query.box.SetAsBox(size.x * 0.5f, size.y * 0.5f, {centre.x, centre.y}, 0);
+        query.identity.SetIdentity();
+        query.mask = layerMask;
+        b2AABB area;
+        area.lowerBound = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f};
+        area.upperBound = {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f};
+        world().QueryAABB(&query, area);
+        return query.hit;
+    };
 }
 
 }  // namespace eng

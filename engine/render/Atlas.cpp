@@ -1,5 +1,6 @@
 #include "engine/render/Atlas.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -50,8 +52,12 @@ bool ReadSprite(const std::string& file, const std::string& name, const nlohmann
     out.y = j["y"].get<float>();
     out.w = j["w"].get<float>();
     out.h = j["h"].get<float>();
-    if (out.w <= 0 || out.h <= 0 || out.x < 0 || out.y < 0 || out.x + out.w > static_cast<float>(pages[page]->width()) ||
-        out.y + out.h > static_cast<float>(pages[page]->height()))
+    for (const char* key : {"pw", "ph"})
+        if (j.contains(key) && !j[key].is_number()) return fail(std::string("non-numeric '") + key + "'");
+    out.pw = j.value("pw", out.w);
+    out.ph = j.value("ph", out.h);
+    if (out.w <= 0 || out.h <= 0 || out.pw <= 0 || out.ph <= 0 || out.x < 0 || out.y < 0 ||
+        out.x + out.pw > static_cast<float>(pages[page]->width()) || out.y + out.ph > static_cast<float>(pages[page]->height()))
         return fail("rectangle lies outside its page");
     if (j.contains("pivot")) {
         const auto& p = j["pivot"];
@@ -75,12 +81,18 @@ namespace {
 
 // The baker writes each page twice: PNG to look at and ship, and raw pixels
 // beside it that load without decoding. The raw copy wins when it is there.
-std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png) {
+bool ReadPage(const std::string& dir, const std::string& png, PixelBuffer& out) {
     std::string raw = png.ends_with(".png") ? png.substr(0, png.size() - 4) + ".rgba" : std::string();
+    if (!raw.empty() && PixelBuffer::LoadRaw(dir + "/" + raw, out)) return true;
+    return PixelBuffer::LoadPng(dir + "/" + png, out);
+}
+
+std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png) {
     PixelBuffer pixels;
-    if (!raw.empty() && PixelBuffer::LoadRaw(dir + "/" + raw, pixels))
-        return std::make_unique<Texture>("atlas/" + png, std::move(pixels));
-    return Texture::LoadPng(dir + "/" + png, "atlas/" + png);
+    if (!ReadPage(dir, png, pixels)) return nullptr;
+    auto page = std::make_unique<Texture>("atlas/" + png, std::move(pixels));
+    page->SetReload([dir, png](PixelBuffer& out) { return ReadPage(dir, png, out); });
+    return page;
 }
 
 }  // namespace
@@ -125,7 +137,15 @@ bool Atlas::Load(const std::string& dir) {
     return ok;
 }
 
-bool Atlas::LoadDefault() { return Load(std::string(PH_CONTENT_DIR) + "/atlas"); }
+bool Atlas::LoadDefault() {
+    const std::string full = std::string(PH_CONTENT_DIR) + "/atlas", half = full + "_half";
+    // At about half the reference size (the desktop window, small phones) the
+    // half-size bake draws one texel to a pixel: sharper, a quarter of the
+    // memory and far less for a software rasteriser to fill. Chosen once.
+    const bool small = Screen::viewport().h > 0 && Screen::viewport().h <= kHalfAtlasMaxHeight;
+    if (small && std::filesystem::exists(half + "/atlas.json")) return Load(half);
+    return Load(full);
+}
 
 const Sprite* Atlas::FindSprite(const std::string& name) {
     auto& m = State().sprites;

@@ -16,8 +16,10 @@ public:
     // Loads <dir>/atlas.json and the pages it lists, adding to what is loaded.
     // False (logged, naming the file and what is wrong) on any error.
     static bool Load(const std::string& dir);
-    // <build>/content/atlas
+    // <build>/content/atlas, or its half-size bake (atlas_half) when the
+    // viewport is at most kHalfAtlasMaxHeight pixels tall.
     static bool LoadDefault();
+    static constexpr float kHalfAtlasMaxHeight = 1200;
 
     static const Sprite* FindSprite(const std::string& name);  // silent
     static const Sprite* GetSprite(const std::string& name);   // logs a missing name once

@@ -157,6 +157,39 @@ bool SafeAsIs(const Texture* texture, const SDL_Vertex* v, int n, const SDL_Rect
            (e.x1 - e.x0) * (e.y1 - e.y0) * TexelLimit(texture) <= kMaxAreaTimesTexel;
 }
 
+// SDL's software renderer blits a quad whose two triangles make an upright
+// rectangle listed clockwise from its top-left corner, and rasterises anything
+// else triangle by triangle, many times slower and with a fixed-point limit
+// (hence the bands above). Sprites arrive from the bottom-left, so an upright,
+// unflipped rectangle inside the clip and the texture is put in that order,
+// on whole pixels: a blit rounds its rectangle, and tiles that share an edge
+// must round it the same way or a seam shows. False (v untouched) otherwise.
+bool AsPlainBlit(SDL_Vertex* v, const SDL_Rect& clip) {
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    Extent e = Bounds(v, 4);
+    if (!e.inside(clip) || !UvsInside(v, 4) || e.x1 - e.x0 < 0.5f || e.y1 - e.y0 < 0.5f) return false;
+    SDL_Vertex ordered[4];
+    const float corners[4][2] = {{e.x0, e.y0}, {e.x1, e.y0}, {e.x1, e.y1}, {e.x0, e.y1}};
+    for (int c = 0; c < 4; ++c) {
+        int match = -1;
+        for (int i = 0; i < 4 && match < 0; ++i)
+            if (near(v[i].position.x, corners[c][0]) && near(v[i].position.y, corners[c][1])) match = i;
+        if (match < 0) return false;
+        ordered[c] = v[match];
+    }
+    const SDL_FPoint &tl = ordered[0].tex_coord, &tr = ordered[1].tex_coord, &br = ordered[2].tex_coord,
+                     &bl = ordered[3].tex_coord;
+    if (!(tl.x == bl.x && tr.x == br.x && tl.y == tr.y && bl.y == br.y && tl.x < tr.x && tl.y < bl.y)) return false;
+    const float x0 = std::round(e.x0), x1 = std::round(e.x1), y0 = std::round(e.y0), y1 = std::round(e.y1);
+    if (x0 == x1 || y0 == y1) return false;
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    for (int c = 0; c < 4; ++c) {
+        ordered[c].position = {xs[c], ys[c]};
+        v[c] = ordered[c];
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count) {
@@ -164,6 +197,14 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
     for (int i = 0; i < count; ++i)
         if (!Finite(polygon[i])) return;
     const SDL_Rect& c = clip();
+    SDL_Vertex blit[4];
+    if (blitRects_ && count == 4 && texture) {
+        std::copy(polygon, polygon + 4, blit);
+        if (AsPlainBlit(blit, c)) {
+            AddFan(texture, blit, 4);
+            return;
+        }
+    }
     if (SafeAsIs(texture, polygon, count, c)) {
         AddFan(texture, polygon, count);
         return;
@@ -175,6 +216,13 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
     if (texture) poly = ClipBox(poly, 2, 3, 0, 0, 1, 1);
     if (poly.n < 3) return;
     ClampInside(poly, c, texture != nullptr);
+    if (blitRects_ && poly.n == 4 && texture) {
+        for (int k = 0; k < 4; ++k) blit[k] = FromClip(poly.v[k]);
+        if (AsPlainBlit(blit, c)) {
+            AddFan(texture, blit, 4);
+            return;
+        }
+    }
 
     float top = poly.v[0].y, bottom = top, left = poly.v[0].x, right = left;
     for (int i = 1; i < poly.n; ++i) {

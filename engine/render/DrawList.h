@@ -25,6 +25,10 @@ public:
     };
 
     void Clear();
+    // For SDL's software renderer: upright sprites go on whole pixels in the
+    // order it blits (see AsPlainBlit). Off for a GPU, where sub-pixel
+    // positions keep slow motion smooth.
+    void SetBlitRects(bool on) { blitRects_ = on; }
     // World units to target pixels (y down); set by the renderer per camera.
     void SetView(const Affine2& worldToPixel) { view_ = worldToPixel; }
     const Affine2& view() const { return view_; }
@@ -58,6 +62,7 @@ private:
     static SDL_Color ToSdl(Color c);
 
     Affine2 view_;
+    bool blitRects_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

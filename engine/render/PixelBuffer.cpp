@@ -5,6 +5,26 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
+#ifdef PH_HAVE_ZLIB
+#include <zlib.h>
+
+#include <cstdlib>
+
+// stb's own deflate spent most of a screenshot's time; zlib's fastest level
+// is several times quicker and the files barely grow. Memory as stb frees it.
+static unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int /*quality*/) {
+    uLongf capacity = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(capacity));
+    if (!out) return nullptr;
+    if (compress2(out, &capacity, data, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(capacity);
+    return out;
+}
+#define STBIW_ZLIB_COMPRESS ZlibCompress
+#endif
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -52,6 +72,9 @@ bool PixelBuffer::LoadPng(const std::string& path, PixelBuffer& out) {
 }
 
 bool PixelBuffer::WritePng(const std::string& path) const {
+    // One fixed row filter ("up") instead of trying all five on every row:
+    // about as small for flat art, at a fraction of the time.
+    stbi_write_force_png_filter = 2;
     if (empty() || !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
         Log::Error("cannot write image '" + path + "'");
         return false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/RealtimeDriver.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -14,6 +15,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldPass.h"
 
 namespace eng {
@@ -32,6 +34,7 @@ struct RendererState {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool software = false;  // SDL's own rasteriser (headless, or no GPU)
     std::vector<std::string> screenshots;
     std::vector<ScreenLayer*> layers;
     std::vector<Pass> passes;  // kept between frames for their capacity
@@ -54,6 +57,7 @@ Pass& NextPass(RenderTexture* target, bool clear, Color color) {
     p.clear = clear;
     p.clearColor = color;
     p.list.Clear();
+    p.list.SetBlitRects(s.software);
     return p;
 }
 
@@ -84,6 +88,8 @@ void DestroyDevice() {
 void AdoptDevice() {
     RendererState& s = State();
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    s.software = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     RenderDevice::Set(s.renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
@@ -135,6 +141,12 @@ bool Renderer::Init(const RendererOptions& options) {
         return false;
     }
     AdoptDevice();
+    // A window's device keeps its own copy of every texture; headless, the
+    // screenshot path and tests read ours.
+    Texture::SetKeepPixels(!s.window);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    RealtimeDriver::SetPresentPaced(s.window && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     s.up = true;
     Input::Init();
     s.renderHook = Loop::AddHook(Loop::Stage::Render, [] {

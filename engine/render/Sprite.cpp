@@ -6,7 +6,8 @@ namespace eng {
 
 Vec2 Sprite::Uv(float u, float v) const {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return {u, 1 - v};
-    return {(x + u * w) / static_cast<float>(texture->width()), (y + (1 - v) * h) / static_cast<float>(texture->height())};
+    const float tw = pw > 0 ? pw : w, th = ph > 0 ? ph : h;
+    return {(x + u * tw) / static_cast<float>(texture->width()), (y + (1 - v) * th) / static_cast<float>(texture->height())};
 }
 
 }  // namespace eng

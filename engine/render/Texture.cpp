@@ -6,6 +6,11 @@
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
+namespace {
+bool g_keepPixels = true;
+}
+
+void Texture::SetKeepPixels(bool keep) { g_keepPixels = keep; }
 
 Texture::Texture(std::string name, PixelBuffer pixels)
     : name_(std::move(name)), width_(pixels.width), height_(pixels.height), pixels_(std::move(pixels)) {}
@@ -41,6 +46,10 @@ SDL_Texture* Texture::sdl() const {
 }
 
 SDL_Texture* Texture::Create() const {
+    if (pixels_.empty() && reload_ && !reload_(pixels_)) {
+        Log::Error("cannot read texture '" + name_ + "' again");
+        return nullptr;
+    }
     if (pixels_.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(RenderDevice::sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!t) {
@@ -48,6 +57,7 @@ SDL_Texture* Texture::Create() const {
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, pixels_.rgba.data(), width_ * 4);
+    if (!g_keepPixels && reload_) pixels_ = PixelBuffer();
     return t;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // A texture the renderer can draw: its pixels stay on our side, so it survives
 // the renderer being recreated (tests, a window resize on some drivers).
+// A texture that can read its pixels again (an atlas page from its file) lets
+// them go once uploaded when the device keeps its own copy (a window), which
+// saves tens of megabytes; headless, screenshots and tests keep them.
 // Drawn with linear filtering.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,10 +25,18 @@ public:
     // Null (logged, naming the file) when the PNG cannot be read.
     static std::unique_ptr<Texture> LoadPng(const std::string& path, std::string name);
 
+    using Reload = std::function<bool(PixelBuffer& out)>;
+    // How to read the pixels again after they were let go.
+    void SetReload(Reload reload) { reload_ = std::move(reload); }
+    // Whether uploaded textures keep their pixels on our side (the default);
+    // the renderer turns it off for a window.
+    static void SetKeepPixels(bool keep);
+
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // The pixels kept on our side (empty for textures drawn into on the device).
+    // The pixels kept on our side (empty for textures drawn into on the device,
+    // and for reloadable ones once uploaded to a window).
     const PixelBuffer& pixels() const { return pixels_; }
     // The texture on the current renderer, made on first use; null without one.
     SDL_Texture* sdl() const;
@@ -38,7 +50,8 @@ protected:
 private:
     std::string name_;
     int width_, height_;
-    PixelBuffer pixels_;
+    mutable PixelBuffer pixels_;
+    Reload reload_;
     mutable SDL_Texture* sdl_ = nullptr;
     mutable uint64_t generation_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/TutorialLessons.h"
+#include "game/services/ServiceEntry.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
@@ -31,6 +32,8 @@ void HackScreen::Reflect(eng::Reflector& r) {
     r.Field("TutorialSleepBtn", TutorialSleepBtn);
     r.Field("TutorialBrushTeethBtn", TutorialBrushTeethBtn);
     r.Field("CloseBtn", CloseBtn);
+    r.Field("OpenServiceBtns", OpenServiceBtns);
+    r.Field("OpenServiceIds", OpenServiceIds);
     r.Field("UIGamePlayState", UIGamePlayState);
     r.Field("PopcornState", PopcornState);
     r.Field("SuggestState", SuggestState);
@@ -64,6 +67,12 @@ void HackScreen::Start() {
             if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });
     Bind(TutorialBrushTeethBtn, [] { TutorialLessons::StartBrushTeeth(); });
+    // The service comes in front: the panel steps aside for it.
+    for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
+        Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
+            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen))
+                if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+        });
     Bind(CloseBtn, [this] {
         if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
     });
@@ -97,14 +106,16 @@ void HackScreen::ShowFlags() {
     show(SuggestState, hack && hack->isOffSuggest, "off", "on");
 }
 
-void HackScreen::OpentUIService() {
+void HackScreen::OpentUIService() { OpenForFirstPet(StaticClass::EatUI); }
+
+bool HackScreen::OpenForFirstPet(const char* screen) {
     StaticDataManager* data = StaticDataManager::Ins();
     CanvasManager* canvas = CanvasManager::Ins();
     if (!data || data->petData.listPet.empty() || !canvas) {
-        eng::Log::Error("HackScreen: no pet in the catalogue to open the feeding service with");
-        return;
+        eng::Log::Error(std::string("HackScreen: no pet in the catalogue to open ") + screen + " with");
+        return false;
     }
-    canvas->OpenUI(StaticClass::EatUI, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false);
+    return canvas->OpenUI(screen, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false) != nullptr;
 }
 
 void HackScreen::OpenMiniGame(const char* id) {

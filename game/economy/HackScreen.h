@@ -3,6 +3,8 @@
 // and hearts, switches the debug flags of HackManager, opens a care service
 // or a mini game directly (it stays open then), and starts the guided lessons.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/tween/TweenHandle.h"
 #include "game/economy/HackManager.h"
@@ -39,6 +41,10 @@ public:
     eng::Button* TutorialSleepBtn = nullptr;
     eng::Button* TutorialBrushTeethBtn = nullptr;
     eng::Button* CloseBtn = nullptr;
+    // One button per care service, each opening the screen of the request id
+    // at the same place in OpenServiceIds for the first catalogue pet.
+    std::vector<eng::Button*> OpenServiceBtns;
+    std::vector<std::string> OpenServiceIds;
     // What each flag is now, beside its pair of buttons.
     eng::Text* UIGamePlayState = nullptr;
     eng::Text* PopcornState = nullptr;
@@ -56,6 +62,8 @@ private:
     void Bind(eng::Button* button, std::function<void()> action);
     void SetFlag(bool HackManager::*flag, bool value);
     void OpenMiniGame(const char* id);
+    // The screen with the first catalogue pet's look; false (logged) without one.
+    bool OpenForFirstPet(const char* screen);
     void ShowFlags();
 
     eng::TweenHandle pop_;

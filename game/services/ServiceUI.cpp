@@ -90,8 +90,7 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     const eng::Handle owner = gameObject().handle();
     if (GameManager* gm = GameManager::Ins()) {
         RegisterSteps(*gm);
-        gm->AcCompleteUI.Clear();
-        gm->AcCompleteUI.Add([this] { CompeteGame(); }, owner);
+        TakeSlot(gm->AcCompleteUI, [this] { CompeteGame(); });
     }
     if (UIManager* ui = UIManager::Ins()) {
         ui->ActionSuggest.Clear();
@@ -107,6 +106,16 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
     SetShown(clock, false);
     SetShown(heartProcessBar, false);
     CheckHack();
+}
+
+std::string ServiceUI::LayoutFault() const {
+    if (!Character) return "no target";
+    const int tools = static_cast<int>(Tool.size());
+    if (ToolCount() >= 0 && tools != ToolCount())
+        return "needs " + std::to_string(ToolCount()) + " tools, has " + std::to_string(tools);
+    for (int i = 0; i < tools; ++i)
+        if (!Tool[static_cast<size_t>(i)]) return "tool " + std::to_string(i) + " is missing";
+    return Character->LayoutFault();
 }
 
 void ServiceUI::InitPieces() {
@@ -136,12 +145,32 @@ void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay, std::func
 }
 
 void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady) {
+    PopIn(tool, {}, std::move(onReady));
+}
+
+void ServiceUI::PopInToolAfter(InteractiveObjectUI& tool, std::function<void()> beforeReady) {
+    PopIn(tool, std::move(beforeReady), {});
+}
+
+void ServiceUI::PopIn(InteractiveObjectUI& tool, std::function<void()> before, std::function<void()> after) {
     eng::Tweens::Scale(tool.transform(), 1.0f, kPopInSeconds)
         .SetEase(eng::Ease::OutBack)
-        .OnComplete([&tool, onReady = std::move(onReady)] {
+        .OnComplete([&tool, before = std::move(before), after = std::move(after)] {
+            if (before) before();
             tool.Ready();
-            if (onReady) onReady();
+            if (after) after();
         });
+}
+
+void ServiceUI::TakeSlot(eng::Event<>& slot, std::function<void()> handler) {
+    slot.Clear();
+    slot.Add(std::move(handler), gameObject().handle());
+}
+
+InteractiveObjectUI* ServiceUI::ToolAt(size_t index, const char* toolNames) const {
+    if (index < Tool.size() && Tool[index]) return Tool[index];
+    eng::Log::Error(std::string(TypeName()) + " has no tool " + std::to_string(index) + " (" + toolNames + ")");
+    return nullptr;
 }
 
 void ServiceUI::RaiseActionSuggest() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RoutineScheduler.h"
 #include "game/data/PetSkinSave.h"
@@ -84,8 +85,11 @@ protected:
 
     // What the layout lacks for the service to run (said in the error), or
     // nothing. A screen that lacks something opens no step: on its first
-    // frame it goes back to the room, which frees the pet.
-    virtual std::string LayoutFault() const { return {}; }
+    // frame it goes back to the room, which frees the pet. By default: the
+    // target, ToolCount tools, and what the target itself lacks.
+    virtual std::string LayoutFault() const;
+    // How many tools the service needs; any number when negative.
+    virtual int ToolCount() const { return -1; }
 
     // Empties each step slot the service uses and puts its handler in.
     virtual void RegisterSteps(GameManager& gm) = 0;
@@ -98,9 +102,17 @@ protected:
     void PopInFirstTool(InteractiveObjectUI& tool, float delay, std::function<void()> beforeReady = {});
     // A later step's tool: no delay, and only the tool's Ready at its end.
     void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
+    // The same, with the target made ready before the tool.
+    void PopInToolAfter(InteractiveObjectUI& tool, std::function<void()> beforeReady);
     static void RaiseActionSuggest();
+    // Empties a step slot and puts this screen's handler in.
+    void TakeSlot(eng::Event<>& slot, std::function<void()> handler);
+    // Tool `index` of the step order, or null (logged, with the service's
+    // tool names for the reader) when the layout lacks it.
+    InteractiveObjectUI* ToolAt(size_t index, const char* toolNames) const;
 
 private:
+    void PopIn(InteractiveObjectUI& tool, std::function<void()> before, std::function<void()> after);
     void StartHint();
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).

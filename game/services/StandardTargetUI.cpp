@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
+#include "game/services/InteractiveObjectUI.h"
 #include "game/services/UIManager.h"
 #include "game/ui/StaticClass.h"
 
@@ -40,6 +42,18 @@ void StandardTargetUI::ObjectEnter() {
 
 void StandardTargetUI::ObjectExit() {
     if (glow) glow->SetActive(false);
+}
+
+void StandardTargetUI::CompleteTool(eng::Transform& tool) {
+    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->Complete();
+}
+
+void StandardTargetUI::LoopToolSound(eng::Transform& tool, int index, float every) {
+    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->LoopSound(index, every);
+}
+
+void StandardTargetUI::StopToolSound(eng::Transform& tool) {
+    if (auto* sound = tool.gameObject().GetComponent<LoopingSound>()) sound->Stop();
 }
 
 void StandardTargetUI::SetColliderEnabled(bool enabled) {

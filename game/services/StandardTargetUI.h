@@ -9,6 +9,7 @@
 namespace eng {
 class BoxCollider2D;
 class GameObject;
+class Transform;
 }  // namespace eng
 
 namespace game {
@@ -38,6 +39,12 @@ protected:
     void SetColliderEnabled(bool enabled);
     // Every play operation starts here: the held tool is no longer held.
     void BeginPlay() { ObjectExit(); }
+    // The pet's animation with the tool is over: the tool finishes its step.
+    static void CompleteTool(eng::Transform& tool);
+    // The tool's sound runs as long as its action, which ends in the tool's Complete.
+    static void LoopToolSound(eng::Transform& tool, int index, float every = 0);
+    // A part of the action is over before the tool's: its sound stops there.
+    static void StopToolSound(eng::Transform& tool);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // Base of every target of a care screen (the pet the tools go onto). The
 // screen moves it through Init -> Preparing -> Ready; targets add play
 // operations of their own that tools call on a hit.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 
 namespace game {
@@ -19,6 +21,8 @@ public:
     virtual void Complete() {}
     // The pet view the screen dresses at opening; null for a target without one.
     virtual CharacterUI* GetCharacterUI() const { return nullptr; }
+    // What its layout lacks for the service to be played to its end; empty when nothing.
+    virtual std::string LayoutFault() const { return {}; }
 };
 
 }  // namespace game

@@ -119,6 +119,10 @@ TEST(FirstSessionE2E, TheHandLeadsToTheFreePetAndPieceWhichTheNextStartStillHas)
         std::optional<std::pair<float, float>> pet;
         for (int i = 0; i < 6 && !(pet = s.Point(s.Dump("Map/Pet"))); ++i) s.Do("drag 950 1300 150 1300 0.4");
         ASSERT_TRUE(pet) << "the pet can be reached";
+        // Bring it to the middle, clear of the buttons down the right-hand side.
+        s.Do("drag 540 1300 " + std::to_string(1080 - pet->first) + " 1300 0.4");
+        pet = s.Point(s.Dump("Map/Pet"));
+        ASSERT_TRUE(pet);
         // A touch on a pet under a care request would take it into the service: wait for a free moment.
         for (int i = 0; i < 30 && !s.Dump("Map/Pet")["components"]["Character"]["speakingBox"].is_null(); ++i)
             s.Do("wait 1");

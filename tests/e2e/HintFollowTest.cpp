@@ -29,6 +29,9 @@ void PrintTo(const Service& s, std::ostream* os) { *os << s.screen; }
 constexpr Service kServices[] = {
     {"clear", "CleanUI", "clean"},
     {"eat", "EatUI", "eat"},
+    {"brushteeth", "BrushTeethUI", "brushteeth"},
+    {"fever", "FeverUI", "fever"},
+    {"treament", "TreatmentUI", "treament"},
 };
 
 // Game seconds a service may take when only the hints are followed.

@@ -18,6 +18,13 @@
 
 namespace artbaker {
 namespace fs = std::filesystem;
+
+bool DrawnWithPets(const std::string& spriteName) {
+    for (const char* prefix : {"pets/", "pads/", "icons/", "fx/", "world/bubble", "room/shadow"})
+        if (spriteName.starts_with(prefix)) return true;
+    return false;
+}
+
 namespace {
 
 struct Source {
@@ -27,6 +34,7 @@ struct Source {
 
 struct Sprite {
     Image image;
+    int width = 0, height = 0;  // as authored (1 px per SVG px), whatever the image's scale
     SvgHeader header;
     std::string cacheKey;
 };
@@ -109,6 +117,8 @@ class Worker {
             throw std::runtime_error(*problem);
         // Two passes cover the pixels a linear filter can reach from any visible edge.
         image->BleedIntoTransparent(2);
+        sprite.width = image->width();
+        sprite.height = image->height();
         sprite.image = std::move(*image);
         return sprite;
     }
@@ -143,6 +153,64 @@ void RemoveStalePages(const fs::path& outDir, int pageCount) {
     }
 }
 
+// Packs the sprites, writes their pages and atlas.json into outDir; returns
+// the page count. `scale` is page pixels per authored pixel: sizes, pivots and
+// slices stay as authored, the page rectangle ("pw", "ph") is what was drawn.
+int WriteAtlas(const fs::path& outDir, const std::vector<Source>& sources, const std::vector<Sprite*>& sprites,
+               double scale, const AtlasPacker& packer, int padding, const std::vector<bool>& withPets,
+               BakeReport& report) {
+    std::vector<PackSize> sizes;
+    for (const Sprite* sprite : sprites) sizes.push_back({sprite->image.width(), sprite->image.height()});
+    const PackResult packed = packer.Pack(sizes, withPets);
+    std::vector<Image> pages;
+    for (const PackSize& size : packed.pages) pages.emplace_back(size.width, size.height);
+
+    nlohmann::json atlas = {{"scale", scale}, {"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const Sprite& sprite = *sprites[i];
+        const PackPlacement& at = packed.placements[i];
+        pages[static_cast<std::size_t>(at.page)].BlitExtruded(sprite.image, at.x, at.y, padding);
+        nlohmann::json entry = {{"page", at.page},
+                                {"x", at.x},
+                                {"y", at.y},
+                                {"w", sprite.width},
+                                {"h", sprite.height},
+                                {"pivot", {sprite.header.pivotX, sprite.header.pivotY}}};
+        if (scale != 1) {
+            entry["pw"] = sprite.image.width();
+            entry["ph"] = sprite.image.height();
+        }
+        if (sprite.header.slice) entry["slice"] = *sprite.header.slice;
+        atlas["sprites"][sources[i].name] = std::move(entry);
+    }
+
+    fs::create_directories(outDir);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::string file = "page" + std::to_string(p) + ".png";
+        const std::string raw = "page" + std::to_string(p) + ".rgba";
+        if (!pages[p].SavePng(outDir / file)) report.errors.push_back((outDir / file).string() + ": cannot write the page");
+        if (!pages[p].SaveRaw(outDir / raw)) report.errors.push_back((outDir / raw).string() + ": cannot write the page");
+        atlas["pages"].push_back(file);
+    }
+    const int pageCount = static_cast<int>(pages.size());
+    if (!report.ok()) return pageCount;
+    RemoveStalePages(outDir, pageCount);
+
+    // atlas.json is what the build checks for; it appears whole and last.
+    const fs::path json = outDir / "atlas.json";
+    const fs::path pendingJson = outDir / "atlas.json.pending";
+    {
+        std::ofstream out(pendingJson, std::ios::binary | std::ios::trunc);
+        out << atlas.dump(1) << '\n';
+        if (!out.flush()) {
+            report.errors.push_back(pendingJson.string() + ": cannot write");
+            return pageCount;
+        }
+    }
+    fs::rename(pendingJson, json);
+    return pageCount;
+}
+
 }  // namespace
 
 AtlasBaker::AtlasBaker(BakeOptions options) : options_(std::move(options)) {}
@@ -167,6 +235,7 @@ BakeReport AtlasBaker::Bake() const {
 
     const AtlasPacker packer(options_.maxPageSize, options_.padding);
     std::vector<PackSize> sizes;
+    std::vector<bool> withPets;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         if (!slots[i].error.empty()) {
             report.errors.push_back(slots[i].error);
@@ -174,6 +243,7 @@ BakeReport AtlasBaker::Bake() const {
         }
         const Image& image = slots[i].sprite->image;
         sizes.push_back({image.width(), image.height()});
+        withPets.push_back(DrawnWithPets(sources[i].name));
         if (!packer.Fits(sizes.back())) {
             report.errors.push_back(sources[i].path.string() + ": " + std::to_string(image.width()) + " x " +
                                     std::to_string(image.height()) + " px does not fit on a " +
@@ -182,53 +252,30 @@ BakeReport AtlasBaker::Bake() const {
     }
     if (!report.ok()) return report;
 
-    const PackResult packed = packer.Pack(sizes);
-    report.pages = static_cast<int>(packed.pages.size());
-    std::vector<Image> pages;
-    for (const PackSize& size : packed.pages) pages.emplace_back(size.width, size.height);
-
-    nlohmann::json atlas = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
-    std::set<std::string> usedKeys;
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        const Sprite& sprite = *slots[i].sprite;
-        const PackPlacement& at = packed.placements[i];
-        pages[static_cast<std::size_t>(at.page)].BlitExtruded(sprite.image, at.x, at.y, options_.padding);
-        nlohmann::json entry = {{"page", at.page},
-                                {"x", at.x},
-                                {"y", at.y},
-                                {"w", sprite.image.width()},
-                                {"h", sprite.image.height()},
-                                {"pivot", {sprite.header.pivotX, sprite.header.pivotY}}};
-        if (sprite.header.slice) entry["slice"] = *sprite.header.slice;
-        atlas["sprites"][sources[i].name] = std::move(entry);
-        usedKeys.insert(sprite.cacheKey);
-    }
-
-    fs::create_directories(options_.outDir);
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        const std::string file = "page" + std::to_string(p) + ".png";
-        const std::string raw = "page" + std::to_string(p) + ".rgba";
-        if (!pages[p].SavePng(options_.outDir / file))
-            report.errors.push_back((options_.outDir / file).string() + ": cannot write the page");
-        if (!pages[p].SaveRaw(options_.outDir / raw))
-            report.errors.push_back((options_.outDir / raw).string() + ": cannot write the page");
-        atlas["pages"].push_back(file);
+    const std::vector<Sprite*> sprites = [&] {
+        std::vector<Sprite*> list;
+        for (Slot& slot : slots) list.push_back(&*slot.sprite);
+        return list;
+    }();
+    report.pages = WriteAtlas(options_.outDir, sources, sprites, 1, packer, options_.padding, withPets, report);
+    if (report.ok() && !options_.halfOutDir.empty()) {
+        // The same art at half size, for windows at half the reference size:
+        // drawn one texel to a pixel, it is sharper and far cheaper to fill.
+        std::vector<Sprite> halves;
+        halves.reserve(slots.size());
+        for (const Slot& slot : slots) {
+            Sprite half = *slot.sprite;
+            half.image = slot.sprite->image.HalfSize();
+            half.image.BleedIntoTransparent(2);
+            halves.push_back(std::move(half));
+        }
+        std::vector<Sprite*> halfSprites;
+        for (Sprite& half : halves) halfSprites.push_back(&half);
+        WriteAtlas(options_.halfOutDir, sources, halfSprites, 0.5, packer, options_.padding, withPets, report);
     }
     if (!report.ok()) return report;
-    RemoveStalePages(options_.outDir, report.pages);
-
-    // atlas.json is what the build checks for; it appears whole and last.
-    const fs::path json = options_.outDir / "atlas.json";
-    const fs::path pendingJson = options_.outDir / "atlas.json.pending";
-    {
-        std::ofstream out(pendingJson, std::ios::binary | std::ios::trunc);
-        out << atlas.dump(1) << '\n';
-        if (!out.flush()) {
-            report.errors.push_back(pendingJson.string() + ": cannot write");
-            return report;
-        }
-    }
-    fs::rename(pendingJson, json);
+    std::set<std::string> usedKeys;
+    for (const Slot& slot : slots) usedKeys.insert(slot.sprite->cacheKey);
     cache.Prune(usedKeys);
     return report;
 }

@@ -9,6 +9,7 @@ namespace artbaker {
 struct BakeOptions {
     std::filesystem::path sourceDir;  // content/art
     std::filesystem::path outDir;     // <build>/content/atlas
+    std::filesystem::path halfOutDir; // the same at half size (empty: none)
     std::filesystem::path cacheDir;   // rasterised sources between builds
     std::string rsvgProgram = "rsvg-convert";
     int jobs = 0;  // rasteriser processes at once; 0 = one per core
@@ -33,5 +34,10 @@ class AtlasBaker {
   private:
     BakeOptions options_;
 };
+
+// What a pet in the room draws: its parts, pads and shadow, its bubble with
+// the request icon, and the effects over it. Packed onto one page, a pet and
+// its neighbours merge into one draw instead of several.
+bool DrawnWithPets(const std::string& spriteName);
 
 }  // namespace artbaker

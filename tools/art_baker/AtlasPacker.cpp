@@ -14,7 +14,7 @@ bool AtlasPacker::Fits(PackSize size) const {
            size.height + 2 * padding_ <= maxPageSize_;
 }
 
-PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes) const {
+PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes, const std::vector<bool>& first) const {
     PackResult result;
     result.placements.resize(sizes.size());
 
@@ -23,33 +23,39 @@ PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes) const {
         if (!Fits(sizes[i])) throw std::invalid_argument("sprite does not fit on a page");
         remaining[i] = static_cast<int>(i);
     }
+    auto isFirst = [&first](int id) { return static_cast<std::size_t>(id) < first.size() && first[static_cast<std::size_t>(id)]; };
 
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(maxPageSize_));
     // Fill one page as far as it goes, then start the next with what is left.
     while (!remaining.empty()) {
-        std::vector<stbrp_rect> rects(remaining.size());
-        for (std::size_t i = 0; i < remaining.size(); ++i) {
-            const PackSize& s = sizes[static_cast<std::size_t>(remaining[i])];
-            rects[i] = stbrp_rect{};
-            rects[i].id = remaining[i];
-            rects[i].w = s.width + 2 * padding_;
-            rects[i].h = s.height + 2 * padding_;
-        }
         stbrp_context context;
         stbrp_init_target(&context, maxPageSize_, maxPageSize_, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
-
         const int page = static_cast<int>(result.pages.size());
         PackSize used;
         std::vector<int> left;
-        for (const stbrp_rect& r : rects) {
-            if (!r.was_packed) {
-                left.push_back(r.id);
-                continue;
+        // The grouped sprites go in first; the rest fill the space around them.
+        for (const bool grouped : {true, false}) {
+            std::vector<stbrp_rect> rects;
+            for (const int id : remaining) {
+                if (isFirst(id) != grouped) continue;
+                const PackSize& s = sizes[static_cast<std::size_t>(id)];
+                stbrp_rect r{};
+                r.id = id;
+                r.w = s.width + 2 * padding_;
+                r.h = s.height + 2 * padding_;
+                rects.push_back(r);
             }
-            result.placements[static_cast<std::size_t>(r.id)] = {page, r.x + padding_, r.y + padding_};
-            used.width = std::max(used.width, r.x + r.w);
-            used.height = std::max(used.height, r.y + r.h);
+            if (rects.empty()) continue;
+            stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+            for (const stbrp_rect& r : rects) {
+                if (!r.was_packed) {
+                    left.push_back(r.id);
+                    continue;
+                }
+                result.placements[static_cast<std::size_t>(r.id)] = {page, r.x + padding_, r.y + padding_};
+                used.width = std::max(used.width, r.x + r.w);
+                used.height = std::max(used.height, r.y + r.h);
+            }
         }
         // An empty page takes any size that Fits; this guards the loop against a packer bug.
         if (left.size() == remaining.size()) throw std::logic_error("packer placed nothing on an empty page");

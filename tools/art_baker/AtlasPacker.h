@@ -25,8 +25,10 @@ class AtlasPacker {
     AtlasPacker(int maxPageSize, int padding) : maxPageSize_(maxPageSize), padding_(padding) {}
 
     bool Fits(PackSize size) const;
-    // Every size must pass Fits.
-    PackResult Pack(const std::vector<PackSize>& sizes) const;
+    // Every size must pass Fits. Sizes marked in `first` (same order; empty:
+    // none) are placed on each page before the others, so sprites drawn
+    // together (a pet's parts) share a page and batch into one draw.
+    PackResult Pack(const std::vector<PackSize>& sizes, const std::vector<bool>& first = {}) const;
 
   private:
     int maxPageSize_;

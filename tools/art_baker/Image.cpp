@@ -91,4 +91,23 @@ void Image::BleedIntoTransparent(int passes) {
     }
 }
 
+Image Image::HalfSize() const {
+    Image half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y)
+        for (int x = 0; x < half.width_; ++x) {
+            int colour[3] = {0, 0, 0}, alpha = 0, count = 0;
+            for (int sy = 2 * y; sy < std::min(2 * y + 2, height_); ++sy)
+                for (int sx = 2 * x; sx < std::min(2 * x + 2, width_); ++sx) {
+                    const std::uint8_t* p = Pixel(sx, sy);
+                    for (int c = 0; c < 3; ++c) colour[c] += p[c] * p[3];
+                    alpha += p[3];
+                    ++count;
+                }
+            std::uint8_t* out = half.Pixel(x, y);
+            for (int c = 0; c < 3; ++c) out[c] = alpha > 0 ? static_cast<std::uint8_t>((colour[c] + alpha / 2) / alpha) : 0;
+            out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+        }
+    return half;
+}
+
 }  // namespace artbaker

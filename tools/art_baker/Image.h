@@ -33,6 +33,10 @@ class Image {
     // the rasteriser leaves there would otherwise darken every soft or anti-aliased edge.
     void BleedIntoTransparent(int passes);
 
+    // Each 2 x 2 block averaged into one pixel (an odd last row or column on
+    // its own), colours weighted by their alpha so edges keep their colour.
+    Image HalfSize() const;
+
   private:
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 4; }
 

@@ -11,7 +11,7 @@ namespace {
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "art_baker: %s\n"
-                 "usage: art_baker --source DIR --out DIR --cache DIR [--rsvg PROGRAM] [--jobs N]\n",
+                 "usage: art_baker --source DIR --out DIR [--half-out DIR] --cache DIR [--rsvg PROGRAM] [--jobs N]\n",
                  problem);
     return 2;
 }
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
             options.sourceDir = value;
         } else if (flag == "--out") {
             options.outDir = value;
+        } else if (flag == "--half-out") {
+            options.halfOutDir = value;
         } else if (flag == "--cache") {
             options.cacheDir = value;
         } else if (flag == "--rsvg") {

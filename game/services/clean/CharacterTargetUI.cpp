@@ -31,11 +31,6 @@ void PlaySfx(int index) {
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
 }
 
-// The tool's sound runs as long as its action, which ends in the tool's Complete.
-void LoopToolSound(eng::Transform& tool, int index, float every = 0) {
-    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->LoopSound(index, every);
-}
-
 std::vector<eng::Vec3> WorldPoints(const std::vector<eng::GameObject*>& nodes, size_t from, size_t count) {
     std::vector<eng::Vec3> points;
     for (size_t i = from; i < from + count && i < nodes.size(); ++i) points.push_back(nodes[i]->transform().position());
@@ -86,10 +81,6 @@ void CharacterTargetUI::Awake() {
 void CharacterTargetUI::Init() {
     StandardTargetUI::Init();
     if (ImgWet) ImgWet->SetAlpha(0);
-}
-
-void CharacterTargetUI::CompleteTool(eng::Transform& tool) {
-    if (auto* t = tool.gameObject().GetComponent<InteractiveObjectUI>()) t->Complete();
 }
 
 void CharacterTargetUI::PlayWithBrush(eng::Transform& brush) {

@@ -49,8 +49,6 @@ protected:
     void Awake() override;
 
 private:
-    // The pet's animation with the tool is over: the tool fades and hands on.
-    static void CompleteTool(eng::Transform& tool);
     bool LayoutComplete() const;
 };
 

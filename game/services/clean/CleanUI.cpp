@@ -1,9 +1,6 @@
 #include "game/services/clean/CleanUI.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/app/GameManager.h"
 #include "game/services/InteractiveObjectUI.h"
 #include "game/services/clean/CharacterTargetUI.h"
@@ -12,21 +9,10 @@ namespace game {
 
 CharacterTargetUI* CleanUI::Pet() const { return dynamic_cast<CharacterTargetUI*>(Character); }
 
-InteractiveObjectUI* CleanUI::ToolAt(ToolIndex index) const {
-    auto i = static_cast<size_t>(index);
-    if (i < Tool.size() && Tool[i]) return Tool[i];
-    eng::Log::Error("CleanUI has no tool " + std::to_string(i) + " (brush, shower, towel)");
-    return nullptr;
-}
-
 void CleanUI::RegisterSteps(GameManager& gm) {
-    const eng::Handle owner = gameObject().handle();
-    gm.AcSetupBrushTheTrash.Clear();
-    gm.AcSetupBrushTheTrash.Add([this] { SetupBrushTheTrash(); }, owner);
-    gm.AcSetupTakeAShower.Clear();
-    gm.AcSetupTakeAShower.Add([this] { SetupTakeAShower(); }, owner);
-    gm.AcSetupDry.Clear();
-    gm.AcSetupDry.Add([this] { SetupDry(); }, owner);
+    TakeSlot(gm.AcSetupBrushTheTrash, [this] { SetupBrushTheTrash(); });
+    TakeSlot(gm.AcSetupTakeAShower, [this] { SetupTakeAShower(); });
+    TakeSlot(gm.AcSetupDry, [this] { SetupDry(); });
 }
 
 void CleanUI::SetupBrushTheTrash() {

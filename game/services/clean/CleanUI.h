@@ -29,7 +29,7 @@ protected:
 
 private:
     CharacterTargetUI* Pet() const;
-    InteractiveObjectUI* ToolAt(ToolIndex index) const;
+    InteractiveObjectUI* ToolAt(ToolIndex index) const { return ServiceUI::ToolAt(index, "brush, shower, towel"); }
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -265,6 +266,17 @@ TEST(BakedContentAtlas, EveryShippedSpriteIsInsideItsPageAndApart) {
     const fs::path atlasDir = fs::path(PH_BINARY_DIR) / "content" / "atlas";
     ASSERT_TRUE(fs::exists(atlasDir / "atlas.json"));
     ExpectSpritesInsidePagesAndApart(atlasDir, 2);
+}
+
+TEST(BakedContentAtlas, WhatAPetDrawsSharesOnePage) {
+    std::ifstream in(fs::path(PH_BINARY_DIR) / "content" / "atlas" / "atlas.json");
+    const json atlas = json::parse(in);
+    std::map<int, std::vector<std::string>> pages;
+    for (const auto& [name, sprite] : atlas["sprites"].items())
+        if (artbaker::DrawnWithPets(name)) pages[sprite["page"].get<int>()].push_back(name);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.size(), 1u) << "pet parts spread over " << pages.size() << " pages, first on page "
+                                << pages.begin()->first << ": " << pages.begin()->second.front();
 }
 
 }  // namespace

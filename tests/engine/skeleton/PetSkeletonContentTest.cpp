@@ -27,6 +27,9 @@ const char* const kBodyAnimations[] = {"idle",       "walk",     "hold",        
 // Played on track 1 over any body animation; they may key the eyes' picture only.
 const char* const kEyeAnimations[] = {"eyeopening", "eyeclosing", "closeeyes", "openteyes", "eyessleepy"};
 const char* const kPadSlots[] = {"pad_fl", "pad_fr", "pad_bl", "pad_br"};
+// Things a pet holds for one animation: empty in the setup pose, the same picture for every
+// kind (from the default skin), shown and put away again by the animation that uses them.
+const char* const kPropSlots[] = {"toothbrush"};
 
 struct AtlasSprite {
     float w = 0, h = 0, pivotX = 0.5f, pivotY = 0.5f;
@@ -74,6 +77,10 @@ protected:
     }
 
     static std::string SlotName(int slot) { return Data().Slots()[size_t(slot)].name; }
+    static bool IsProp(int slot) {
+        return std::any_of(std::begin(kPropSlots), std::end(kPropSlots),
+                           [slot](const char* name) { return SlotName(slot) == name; });
+    }
 
 private:
     static inline std::string loadError_;
@@ -121,6 +128,11 @@ TEST_F(PetSkeletonContent, BodyAnimationsMoveBonesOnlyAndLoopWithoutAJump) {
         for (const eng::Timeline& t : animation->Timelines()) {
             const bool bone = t.kind == eng::TimelineKind::Rotate || t.kind == eng::TimelineKind::Translate ||
                               t.kind == eng::TimelineKind::Scale;
+            if (!bone && t.kind == eng::TimelineKind::Attachment && IsProp(t.target)) {
+                // What the animation takes up it puts away by its end.
+                EXPECT_LT(t.keys.back().attachment, 0) << name << " leaves " << SlotName(t.target) << " showing";
+                continue;
+            }
             EXPECT_TRUE(bone) << name << " keys slot " << SlotName(t.target);
             if (!bone) continue;
             const std::string where = std::string(name) + " / " + Data().Bones()[size_t(t.target)].name;
@@ -150,6 +162,7 @@ TEST_F(PetSkeletonContent, EveryKindWithEveryDesignIsACompletePetOfItsOwnPicture
             const eng::Skin& skin = *pet.CurrentSkin();
             for (const auto& [slot, names] : shown)
                 for (int name : names) {
+                    if (IsProp(slot)) continue;
                     const std::string where = std::string(kind) + " + " + design + ": " + SlotName(slot) + " / " +
                                               Data().AttachmentName(name);
                     // Found in the combined skin itself: falling back on the default skin
@@ -223,7 +236,7 @@ TEST_F(PetSkeletonContent, EveryKindStandsOnTheGroundAboutTwoAndAHalfUnitsTallWi
         pet.UpdateWorldTransforms();
         std::vector<eng::DrawItem> items;
         pet.CollectDrawItems(items);
-        ASSERT_EQ(items.size(), Data().Slots().size()) << kind << ": a slot draws nothing";
+        ASSERT_EQ(items.size(), Data().Slots().size() - std::size(kPropSlots)) << kind << ": a slot draws nothing";
 
         std::map<std::string, Box> boxes;
         Box all, withoutEars;

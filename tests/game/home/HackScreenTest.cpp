@@ -8,6 +8,7 @@
 #include "game/economy/HackManager.h"
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
+#include "game/services/ServiceEntry.h"
 #include "game/home/HomeScreenFixture.h"
 #include "game/ui/StaticClass.h"
 
@@ -29,7 +30,7 @@ protected:
         cat.skin = game::PetSkinSave("cat", "hearts");
         game::StaticDataManager::Ins()->petData.listPet.push_back(cat);
         // Opened as the home screen's paw opens it.
-        auto* home = dynamic_cast<game::HomeUI*>(screens->OpenUI(StaticClass::HomeUI));
+        home = dynamic_cast<game::HomeUI*>(screens->OpenUI(StaticClass::HomeUI));
         ASSERT_NE(home, nullptr);
         home->OpentHackScreen();
         hack = dynamic_cast<HackScreen*>(screens->LoadedScreen(StaticClass::HackScreen));
@@ -39,6 +40,7 @@ protected:
     static void Press(const std::string& button) { TapNode(std::string(kHack) + "/Card/" + button); }
 
     HackScreen* hack = nullptr;
+    game::HomeUI* home = nullptr;
 };
 
 }  // namespace
@@ -100,6 +102,27 @@ TEST_F(HackScreenTest, FeedingOpensWithTheFirstPetsLookAndIsNotKept) {
     ASSERT_NE(eat, nullptr);
     ASSERT_EQ(eat->lastArgs.size(), 1u);
     EXPECT_EQ(std::any_cast<game::PetSkinSave>(eat->lastArgs[0]), game::PetSkinSave("cat", "hearts"));
+}
+
+TEST_F(HackScreenTest, EachCareServiceButtonOpensItsScreenForTheFirstPetAndStepsAside) {
+    ASSERT_EQ(hack->OpenServiceBtns.size(), hack->OpenServiceIds.size());
+    ASSERT_FALSE(hack->OpenServiceIds.empty());
+    for (size_t i = 0; i < hack->OpenServiceIds.size(); ++i) {
+        const std::string id = hack->OpenServiceIds[i];
+        SCOPED_TRACE(id);
+        const char* screen = game::ServiceEntry::RouteFor(id).screen;
+        WriteStandIn(screen);
+        home->OpentHackScreen();
+        Seconds(0.5);
+        TapNode(hack->OpenServiceBtns[i]->gameObject().Path());
+        ASSERT_TRUE(Showing(screen));
+        EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the service is in front";
+        auto* opened = dynamic_cast<home_test::StandInScreen*>(screens->OpenedOn(game::UILayer::Menu).back());
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->lastArgs.size(), 1u);
+        EXPECT_EQ(std::any_cast<game::PetSkinSave>(opened->lastArgs[0]), game::PetSkinSave("cat", "hearts"));
+        screens->CloseUI(opened);
+    }
 }
 
 TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {

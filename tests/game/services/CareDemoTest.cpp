@@ -21,9 +21,14 @@ struct Demo {
     const char* script;
     const char* service;  // the analytics event of the service
     std::vector<const char*> shots;
+    const char* prefs = "--pref pet_cat=1";  // as the script's Run line says
+    const char* start = nullptr;             // the way in's event, when not "start_" + service
 };
 
 void PrintTo(const Demo& d, std::ostream* os) { *os << d.script; }
+
+// The rating prompt answered before: the result screen leads straight back to the room.
+constexpr const char* kRated = "--pref pet_cat=1 --pref rate=1";
 
 class CareDemo : public testing::TestWithParam<Demo> {};
 
@@ -34,13 +39,13 @@ TEST_P(CareDemo, APetIsCaredForPaidAndFreeInTheRoomAgain) {
     std::stringstream script;
     script << file.rdbuf();
     ASSERT_FALSE(script.str().empty());
-    GameRun run = testing_support::RunGame(dir, script.str(), "--pref pet_cat=1");
+    GameRun run = testing_support::RunGame(dir, script.str(), demo.prefs);
     ASSERT_EQ(run.exitCode, 0);
 
     auto analytics = [](std::string name) {
         return [name](const json& e) { return e["kind"] == "analytics" && e["name"] == name; };
     };
-    auto start = First(run, analytics(std::string("start_") + demo.service));
+    auto start = First(run, analytics(demo.start ? demo.start : std::string("start_") + demo.service));
     auto done = First(run, analytics(demo.service));
     ASSERT_TRUE(start);
     ASSERT_TRUE(done);
@@ -63,7 +68,14 @@ TEST_P(CareDemo, APetIsCaredForPaidAndFreeInTheRoomAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, CareDemo,
-                         testing::Values(Demo{"feeding.script", "eat", {"shelf", "eating", "wiping", "result", "back"}}),
+                         testing::Values(Demo{"feeding.script", "eat", {"shelf", "eating", "wiping", "result", "back"}},
+                                         Demo{"brushteeth.script", "brushteeth",
+                                              {"toothbrush", "brushing", "foam", "wiping", "result", "back"}, kRated},
+                                         Demo{"fever.script", "fever",
+                                              {"walking", "measuring", "cooling", "result", "back"}, kRated},
+                                         Demo{"treament.script", "treament",
+                                              {"tube", "squeezing", "spread", "bandaging", "result", "back"}, kRated,
+                                              "start_treatment"}),
                          [](const testing::TestParamInfo<Demo>& info) { return std::string(info.param.service); });
 
 }  // namespace

@@ -85,9 +85,8 @@ protected:
         if (!realContent.empty()) eng::Assets::SetContentRoot(realContent);
         GameUITest::TearDown();
     }
-    // The content as once the mini game menu is in it: links to the real
-    // content with the menu's asset added.
-    void AddMinigameMenu() {
+    // The real content through links, without the screen layout `leaveOut`.
+    std::filesystem::path LinkContent(const std::string& leaveOut = "") {
         namespace fs = std::filesystem;
         realContent = eng::Assets::ContentRoot();
         const fs::path real = realContent, copy = withMenu.path();
@@ -95,10 +94,15 @@ protected:
             if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), copy / entry.path().filename());
         fs::create_directory(copy / "ui");
         for (const auto& entry : fs::directory_iterator(real / "ui"))
-            fs::create_symlink(entry.path(), copy / "ui" / entry.path().filename());
-        std::ofstream(copy / "ui" / (std::string(StaticClass::MiniGameUI) + ".json")) << "{}";
+            if (entry.path().filename() != leaveOut + ".json")
+                fs::create_symlink(entry.path(), copy / "ui" / entry.path().filename());
         eng::Assets::SetContentRoot(copy.string());
         eng::Assets::ClearCache();
+        return copy;
+    }
+    // The content as once the mini game menu is in it.
+    void AddMinigameMenu() {
+        std::ofstream(LinkContent() / "ui" / (std::string(StaticClass::MiniGameUI) + ".json")) << "{}";
     }
 
     GamePlayUI* Open(bool atOnce, bool introMinigame, float baseTimeDelay) {
@@ -346,6 +350,7 @@ TEST_F(GamePlayUITest, AServiceWhoseScreenIsMissingBringsTheOverlayBackAndReleas
     ASSERT_EQ(roster->characterPlayingService, pet);
     transition->HideScreen();
 
+    LinkContent(StaticClass::FeverUI);
     game::ServiceEntry::EnterService("fever", pet->petSkinSave);
     EXPECT_TRUE(log.Contains("FeverUI"));
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::GamePlayUI));

@@ -25,33 +25,7 @@ protected:
     game::DragToolUI& towel() const { return ToolAt(game::CleanUI::kTowel); }
     game::CharacterTargetUI& pet() const { return *dynamic_cast<game::CharacterTargetUI*>(bath->Character); }
     float WetAlpha() const { return pet().ImgWet->color.a; }
-    // Seconds until the tool is ready again (or the bound runs out).
-    static double WaitReady(const game::DragToolUI& tool, double bound) {
-        double waited = 0;
-        while (!tool.IsReady && waited < bound) {
-            Frames(1);
-            waited += 1.0 / 60;
-        }
-        return waited;
-    }
-    // Drags the tool towards the pet's centre, a step a frame, until the pet
-    // takes it; hitTime is the game time of the drop. Then lifts the finger.
-    void UseOnPet(game::DragToolUI& tool) {
-        WaitReady(tool, 30);
-        ASSERT_TRUE(tool.IsReady);
-        Press(tool.gameObject());
-        const eng::Vec2 to = PointOf(pet().gameObject());
-        for (int i = 0; i < 120 && tool.IsPicked; ++i) MoveStep(to, 24);
-        ASSERT_FALSE(tool.IsPicked) << "the pet never took the tool";
-        // The finger is read at the start of a frame whose clock has already
-        // moved on, and what the hit starts plays that whole frame: the drop
-        // belongs to the frame's start.
-        hitTime = eng::Time::timeAsDouble() - eng::Time::deltaTime();
-        Release();
-    }
-    double SinceHit() const { return eng::Time::timeAsDouble() - hitTime; }
-
-    double hitTime = 0;
+    void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
 
     game::CleanUI* bath = nullptr;
 };

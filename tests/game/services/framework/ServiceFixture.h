@@ -18,6 +18,8 @@
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/audio/LoopingSound.h"
+#include "game/services/DragToolUI.h"
 #include "game/services/GameUIFixture.h"
 #include "game/services/SuggestObject.h"
 #include "game/ui/BaseUIMenu.h"
@@ -143,6 +145,37 @@ protected:
         MoveTo(PointOf(target), 0.5f);
         Release();
     }
+    // Seconds until the tool is ready (or the bound runs out).
+    static double WaitReady(const game::DragToolUI& tool, double bound) {
+        double waited = 0;
+        while (!tool.IsReady && waited < bound) {
+            Frames(1);
+            waited += 1.0 / 60;
+        }
+        return waited;
+    }
+    // Drags the tool towards the target's centre, a step a frame, until the
+    // target takes it; hitTime is the game time of the drop. Then lifts the finger.
+    void UseOn(game::DragToolUI& tool, const eng::GameObject& target) {
+        WaitReady(tool, 30);
+        ASSERT_TRUE(tool.IsReady);
+        Press(tool.gameObject());
+        const eng::Vec2 to = PointOf(target);
+        for (int i = 0; i < 120 && tool.IsPicked; ++i) MoveStep(to, 24);
+        ASSERT_FALSE(tool.IsPicked) << "the target never took the tool";
+        // The finger is read at the start of a frame whose clock has already
+        // moved on, and what the hit starts plays that whole frame: the drop
+        // belongs to the frame's start.
+        hitTime = eng::Time::timeAsDouble() - eng::Time::deltaTime();
+        Release();
+    }
+    double SinceHit() const { return eng::Time::timeAsDouble() - hitTime; }
+    // The tool's looping action sound is on.
+    static bool Heard(const game::DragToolUI& tool) {
+        const auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();
+        return sound && sound->isPlaying;
+    }
+
     // Down, then up two frames later, as a script's tap.
     void Click(const eng::GameObject& node) { TapAt(PointOf(node)); }
     void TapAt(eng::Vec2 canvasPoint) {
@@ -159,6 +192,7 @@ protected:
     game::GameManager* game = nullptr;
     game::SuggestObject* suggest = nullptr;
     const game::PetSkinSave cat{"cat", "hearts"};
+    double hitTime = 0;
 
 private:
     eng::Vec2 finger_{};

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// The teeth brushing screen, its target and its two tools.
+void RegisterBrushTeethComponents();
+}  // namespace game

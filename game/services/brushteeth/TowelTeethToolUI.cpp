@@ -1,0 +1,26 @@
+#include "game/services/brushteeth/TowelTeethToolUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "game/app/GameManager.h"
+#include "game/services/brushteeth/CharacterBrushTeeth.h"
+
+namespace game {
+
+void TowelTeethToolUI::Reflect(eng::Reflector& r) {
+    ReflectStandard(r);
+    r.Field("target", target);
+}
+
+bool TowelTeethToolUI::PlayOn(eng::GameObject& hit) {
+    auto* pet = hit.GetComponent<CharacterBrushTeeth>();
+    if (!pet) return false;
+    pet->PlayWithTowelTeeth(transform());
+    return true;
+}
+
+void TowelTeethToolUI::RaiseNextStep() {
+    if (GameManager* gm = GameManager::Ins()) gm->AcCompleteUI.InvokeIfAny();
+}
+
+}  // namespace game
