@@ -31,7 +31,7 @@ pets_prefs() {
   local total=$1 kinds=(cat dog bunny bear panda fox) i
   for i in "${!kinds[@]}"; do
     local n=$(( total / 6 + (i < total % 6 ? 1 : 0) ))
-    [ "$n" -gt 0 ] && printf -- '--pref %s=%d ' "${kinds[$i]}" "$n"
+    [ "$n" -gt 0 ] && printf -- "--pref pet_%s=%d " "${kinds[$i]}" "$n"
   done
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, runs and tests with.
-# Idempotent and quiet when everything is already there.
+# Idempotent and quiet when everything is already there. Arguments name
+# more packages (the web build's).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   librsvg2-bin fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth xdotool python3
+  "$@"
 )
 
 missing=()

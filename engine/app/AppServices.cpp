@@ -4,6 +4,7 @@
 
 #include "engine/app/EventStream.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SaveSync.h"
 
 namespace eng {
 namespace {
@@ -53,6 +54,7 @@ void AppServices::Init(const LaunchOptions& options) {
     if (options.headless) {
         s.urlOpener.SetHeadlessSink([](const std::string& url) { EventStream::Emit("open_url", {{"url", url}}); });
     }
+    SaveSync::Install();
     s.ready = true;
 }
 

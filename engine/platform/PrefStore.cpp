@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SaveSync.h"
 
 namespace eng {
 namespace {
@@ -307,7 +308,10 @@ bool PrefStore::Run(sqlite3_stmt* stmt, std::string_view what) {
     std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        SaveSync::Written();
+        return true;
+    }
     Log::Error("Preference store " + path_ + " could not " + std::string(what) + " (" + error +
                "); the change is kept in memory only");
     return false;

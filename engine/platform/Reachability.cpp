@@ -1,5 +1,8 @@
 #include "engine/platform/Reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -46,6 +49,13 @@ bool Reachability::SetForcedMode(std::string_view mode) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser knows better than the interfaces it hides: navigator.onLine,
+// which its online and offline events keep current. Node has no navigator.
+bool Reachability::AnyInterfaceUp() {
+    return EM_ASM_INT({ return typeof navigator === 'undefined' || navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 bool Reachability::AnyInterfaceUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -59,5 +69,6 @@ bool Reachability::AnyInterfaceUp() {
     freeifaddrs(list);
     return up;
 }
+#endif
 
 }  // namespace eng

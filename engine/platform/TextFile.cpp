@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SaveSync.h"
 
 namespace eng {
 namespace {
@@ -86,6 +87,7 @@ bool TextFile::WriteAtomic(const std::string& path, std::string_view text) {
         return false;
     }
     SyncFolder(folder);
+    SaveSync::Written();
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,6 +56,21 @@ bool UrlOpener::Open(const std::string& url) {
     return Spawn(url);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page stays: the address opens in a new tab.
+bool UrlOpener::Spawn(const std::string& url) {
+    bool opened = EM_ASM_INT(
+        {
+            if (typeof window === 'undefined') return 0;  // node: no browser
+            var tab = window.open(UTF8ToString($0), '_blank');
+            if (tab) tab.opener = null;  // the store page gets no hold on the game
+            return tab ? 1 : 0;
+        },
+        url.c_str());
+    if (!opened) Log::Error("Cannot open " + url + ": no new tab (blocked, or no browser)");
+    return opened;
+}
+#else
 bool UrlOpener::Spawn(const std::string& url) {
     if (command_.empty()) {
         Log::Error("Cannot open " + url + ": no opener command");
@@ -87,5 +105,6 @@ bool UrlOpener::Spawn(const std::string& url) {
     }).detach();
     return true;
 }
+#endif
 
 }  // namespace eng

@@ -12,6 +12,7 @@ void DrawList::Clear() {
     indices_.clear();
     batches_.clear();
     clips_.resize(1);
+    coversTarget_ = false;
 }
 
 SDL_Color DrawList::ToSdl(Color c) {
@@ -192,11 +193,38 @@ bool AsPlainBlit(SDL_Vertex* v, const SDL_Rect& clip) {
 
 }  // namespace
 
+// A flat, fully opaque rectangle over all of the list's first clip (the
+// viewport), drawn while no narrower clip is pushed: a screen's backdrop.
+bool DrawList::IsOpaqueCover(const SDL_Vertex* v, const SDL_Rect& current) const {
+    if (clips_.size() != 2 || !SDL_RectEquals(&clips_[1], &current) || current.w <= 0 || current.h <= 0) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].color.a != 255) return false;
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    // Upright: every corner on the box's edges in both directions.
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    for (int i = 0; i < 4; ++i)
+        if (!(near(v[i].position.x, x0) || near(v[i].position.x, x1)) || !(near(v[i].position.y, y0) || near(v[i].position.y, y1)))
+            return false;
+    const float slack = 0.5f;  // a covering backdrop may miss the edge by float noise
+    return x0 <= current.x + slack && y0 <= current.y + slack && x1 >= current.x + current.w - slack &&
+           y1 >= current.y + current.h - slack;
+}
+
 void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count) {
     if (count < 3) return;
     for (int i = 0; i < count; ++i)
         if (!Finite(polygon[i])) return;
     const SDL_Rect& c = clip();
+    if (!texture && count == 4 && IsOpaqueCover(polygon, c)) {
+        // Nothing drawn so far can show through: it is dropped.
+        vertices_.clear();
+        indices_.clear();
+        batches_.clear();
+        coversTarget_ = true;
+    }
     SDL_Vertex blit[4];
     if (blitRects_ && count == 4 && texture) {
         std::copy(polygon, polygon + 4, blit);

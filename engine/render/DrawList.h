@@ -49,6 +49,10 @@ public:
     bool clipEmpty() const { return clip().w <= 0 || clip().h <= 0; }
 
     const std::vector<Batch>& batches() const { return batches_; }
+    // Whether a flat opaque rectangle covers the whole target (the list's first
+    // clip): then what was added before it is gone, and so may be anything
+    // the target had before this list (the world under a full screen).
+    bool coversTarget() const { return coversTarget_; }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     size_t vertexCount() const { return vertices_.size(); }
     // Rasterises every batch; returns the draw calls made.
@@ -59,10 +63,12 @@ private:
     // Adds a convex polygon in target pixels, cut to the clip rectangle.
     void AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count);
     void AddFan(const Texture* texture, const SDL_Vertex* polygon, int count);
+    bool IsOpaqueCover(const SDL_Vertex* v, const SDL_Rect& current) const;
     static SDL_Color ToSdl(Color c);
 
     Affine2 view_;
     bool blitRects_ = false;
+    bool coversTarget_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

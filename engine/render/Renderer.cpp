@@ -227,19 +227,27 @@ void Renderer::PrepareFrame() {
             WorldPass::Build(*c, list, world);
         }
     const SDL_Rect viewport = ToRect(Screen::viewport());
-    bool cleared = false;
-    for (Camera* c : cameras) {
-        if (c->target()) continue;
-        Pass& p = NextPass(nullptr, !cleared, c->backgroundColor);
-        cleared = true;
-        p.list.PushClip(viewport);
-        WorldPass::Build(*c, p.list, world);
-    }
+    // The screens first: when one covers the viewport with an opaque backdrop
+    // (home), the world under it is neither built nor drawn.
     std::vector<ScreenLayer*> layers = s.layers;
     std::stable_sort(layers.begin(), layers.end(), [](ScreenLayer* a, ScreenLayer* b) { return a->screenOrder() < b->screenOrder(); });
+    const size_t uiIndex = s.passCount;
     Pass& ui = NextPass(nullptr, false, {});
     ui.list.PushClip(viewport);
     for (ScreenLayer* layer : layers) layer->SubmitLayer(ui.list);
+    if (!ui.list.coversTarget()) {
+        bool cleared = false;
+        for (Camera* c : cameras) {
+            if (c->target()) continue;
+            Pass& p = NextPass(nullptr, !cleared, c->backgroundColor);
+            cleared = true;
+            p.list.PushClip(viewport);
+            WorldPass::Build(*c, p.list, world);
+        }
+        // The screens draw over the world.
+        std::rotate(s.passes.begin() + long(uiIndex), s.passes.begin() + long(uiIndex) + 1,
+                    s.passes.begin() + long(s.passCount));
+    }
 
     s.stats.worldDrawn = world.drawn;
     s.stats.worldCulled = world.culled;

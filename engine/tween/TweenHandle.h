@@ -68,7 +68,8 @@ class SequenceHandle : public TweenControls<SequenceHandle> {
     // One loop, in seconds.
     float Duration() const;
 
-    operator TweenHandle() const { return TweenHandle(*this); }
+    // Through the id: clang would otherwise pick this very conversion again.
+    operator TweenHandle() const { return TweenHandle(static_cast<const TweenId&>(*this)); }
 };
 
 extern template class TweenControls<TweenHandle>;

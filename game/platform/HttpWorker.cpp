@@ -116,12 +116,6 @@ HttpResponse PerformWithDeadline(httplib::Client& client, const std::string& pat
 
 }  // namespace
 
-std::string HttpResponse::Problem() const {
-    if (!answered) return error;
-    if (Ok()) return {};
-    return "HTTP status " + std::to_string(status);
-}
-
 HttpWorker::~HttpWorker() {
     if (client_) client_->stop();
     if (thread_.joinable()) thread_.join();

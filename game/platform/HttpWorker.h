@@ -37,7 +37,10 @@ struct HttpResponse {
     std::string error;  // why there is no usable answer
     bool Ok() const { return answered && status >= 200 && status < 300; }
     // The error, or the status for an answer that is not a success.
-    std::string Problem() const;
+    std::string Problem() const {
+        if (!answered) return error;
+        return Ok() ? std::string() : "HTTP status " + std::to_string(status);
+    }
 };
 
 class HttpWorker {

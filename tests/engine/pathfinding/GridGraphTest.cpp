@@ -43,7 +43,7 @@ TEST(GridGraph, WorldPointsMapToTheirNodes) {
     }
     EXPECT_EQ(grid.CellCentre({0, 0}), Vec2(8.25f, -2.75f));
     EXPECT_EQ(grid.CellCentre({7, 3}), Vec2(11.75f, -1.25f));
-    EXPECT_EQ(grid.CellAt(grid.CellCentre({5, 2})), GridCell(5, 2));
+    EXPECT_EQ(grid.CellAt(grid.CellCentre({5, 2})), (GridCell{5, 2}));
 }
 
 TEST(GridGraph, ScanBlocksWhatTheTestReportsObstructed) {
@@ -71,7 +71,7 @@ TEST(GridGraph, SetShapeMovesTheGridAndClearsObstacles) {
     EXPECT_NE(grid.Revision(), before);
     EXPECT_EQ(grid.CellCount(), 80);
     EXPECT_TRUE(grid.IsWalkable(GridCell{2, 2}));
-    EXPECT_EQ(grid.CellAt({-9.5f, 1.5f}), GridCell(0, 3));
+    EXPECT_EQ(grid.CellAt({-9.5f, 1.5f}), (GridCell{0, 3}));
 }
 
 TEST(GridGraph, InvalidShapeIsRejectedAndTheOldOneKept) {

@@ -150,8 +150,8 @@ TEST(PathFinder, StartOnAnObstacleStepsOffToTheNearestWalkableNode) {
     ASSERT_FALSE(path.error) << path.errorMessage;
     ASSERT_GE(path.points.size(), 2u);
     EXPECT_EQ(path.points[0], from);
-    EXPECT_EQ(grid.CellAt(path.points[1].xy()), GridCell(4, 1));
-    EXPECT_EQ(grid.CellAt(path.points.back().xy()), GridCell(0, 3));
+    EXPECT_EQ(grid.CellAt(path.points[1].xy()), (GridCell{4, 1}));
+    EXPECT_EQ(grid.CellAt(path.points.back().xy()), (GridCell{0, 3}));
 }
 
 TEST(PathFinder, GoalInTheStartNodeGivesTheStartAlone) {

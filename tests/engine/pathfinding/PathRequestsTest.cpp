@@ -40,7 +40,7 @@ TEST_F(PathRequestsTest, AnswersOnTheNextProcessNeverDuringRequest) {
     requests.Process();
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->error) << answer->errorMessage;
-    EXPECT_EQ(grid.CellAt(answer->points.back().xy()), eng::GridCell(5, 0));
+    EXPECT_EQ(grid.CellAt(answer->points.back().xy()), (eng::GridCell{5, 0}));
     EXPECT_FALSE(requests.IsPending(h));
 
     requests.Process();  // nothing left: no second answer

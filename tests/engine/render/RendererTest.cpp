@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/RenderTestFixture.h"
+#include "engine/render/ScreenLayer.h"
 
 using namespace eng;
 using testing_support::kBlack;
@@ -232,3 +233,48 @@ TEST_F(RendererTest, MissingFontIsNamedAndDrawsNothing) {
 }
 
 }  // namespace
+
+// A screen with a flat backdrop over the whole viewport.
+class BackdropLayer : public ScreenLayer {
+public:
+    Color color{1, 1, 1, 1};
+    float inset = 0;
+    int screenOrder() const override { return 0; }
+    void SubmitLayer(DrawList& list) override {
+        list.SetView(Affine2{});
+        const SDL_Rect& c = list.clip();
+        const float x0 = float(c.x) + inset, y0 = float(c.y) + inset, x1 = float(c.x + c.w) - inset, y1 = float(c.y + c.h) - inset;
+        const Vec2 corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        const Vec2 square[4] = {{100, 200}, {200, 200}, {200, 100}, {100, 100}};
+        list.AddQuad(nullptr, square, uvs, {1, 0, 0, 1});  // under the backdrop: gone when it covers
+        list.AddQuad(nullptr, corners, uvs, color);
+    }
+};
+
+TEST_F(RendererTest, AnOpaqueScreenOverTheViewportHidesTheWorldUnderIt) {
+    struct Case {
+        const char* name;
+        float alpha, inset;
+        bool hides;
+    };
+    for (const Case k : {Case{"opaque, edge to edge", 1, 0, true}, Case{"see-through", 0.9f, 0, false},
+                         Case{"short of the edges", 1, 20, false}}) {
+        SCOPED_TRACE(k.name);
+        World::Reset();
+        MakeCamera();
+        SolidSprite("a", 10, 10, kGreen);
+        MakeSprite("a", {0, 0, 0});
+        BackdropLayer backdrop;
+        backdrop.color = {0, 0, 1, k.alpha};
+        backdrop.inset = k.inset;
+        Renderer::AddScreenLayer(&backdrop);
+        PixelBuffer f = Capture();
+        Renderer::RemoveScreenLayer(&backdrop);
+        EXPECT_EQ(Renderer::stats().worldDrawn, k.hides ? 0 : 1);
+        EXPECT_EQ(Renderer::stats().drawCalls, k.hides ? 1 : 2);
+        if (k.hides) {
+            EXPECT_EQ(CountColor(f, kBlue), 540 * 960);
+        }
+    }
+}

@@ -84,7 +84,7 @@ TEST_F(SingletonTest, PlatformSingletonSearchLooksIntoChildrenAndSkipsObjectsBei
     GameObject* services = GameObject::Create("services");
     auto* ads = GameObject::Create("ads", &services->transform())->AddComponent<AdsStub>();
     // A duplicate's destruction is what leaves a live instance unregistered.
-    auto clearRegistration = [this] {
+    auto clearRegistration = [] {
         GameObject::Create("dup")->AddComponent<AdsStub>();
         Frames(1);
     };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "LocalHttpServer.h"
 #include "PlatformTestSupport.h"
 #include "engine/app/EventStream.h"
 #include "engine/core/WallClock.h"

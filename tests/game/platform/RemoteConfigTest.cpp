@@ -7,6 +7,7 @@
 #include <memory>
 #include <tuple>
 
+#include "LocalHttpServer.h"
 #include "PlatformTestSupport.h"
 #include "engine/app/AppServices.h"
 #include "engine/app/LaunchOptions.h"

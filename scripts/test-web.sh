@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Tests the browser build: builds it (scripts/build-web.sh), runs the engine
+# and game test programs under node, plays every demo natively and under node
+# and compares them, and drives chromium through the page.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-web.sh
+
+node_run=(node --no-experimental-fetch --stack-size=8192)
+echo "Test programs under node (native only: $(grep -c . build/web-node/native-only-tests.txt) files, listed in build/web-node/native-only-tests.txt)"
+for suite in engine game; do
+    "${node_run[@]}" "build/web-node/${suite}_tests.js" --gtest_brief=1
+done
+
+native=build/dev/pawhaven
+[ -x "$native" ] || native=build/release/pawhaven
+[ -x "$native" ] || cmake --build build/release --parallel "${PAWHAVEN_WEB_JOBS:-$(nproc)}" --target pawhaven >/dev/null
+echo "Demos, native against node:"
+node web/test/compare-demos.mjs "$native" build/web-node/pawhaven.js
+
+echo "Chromium:"
+node web/test/smoke.mjs build/web "$native" build/web-shots
