@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "LocalHttpServer.h"
 #include "PlatformTestSupport.h"
 #include "engine/core/MainQueue.h"
 #include "game/platform/HttpWorker.h"
