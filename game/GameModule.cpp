@@ -5,6 +5,7 @@
 #include "game/app/Home.h"
 #include "game/app/IdleScene.h"
 #include "game/app/InternetPopup.h"
+#include "game/app/SaveNotice.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/LoadingUI.h"
 #include "game/app/Settingwifi.h"
@@ -95,6 +96,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<LoadingScene>();
     eng::ComponentRegistry::Register<LoadingUI>();
     eng::ComponentRegistry::Register<InternetPopup>();
+    eng::ComponentRegistry::Register<SaveNotice>();
     eng::ComponentRegistry::Register<Settingwifi>();
 
     eng::ComponentRegistry::Register<BaseUIMenu>();

@@ -36,9 +36,7 @@ bool ToInt(const json& j, int& v) {
 }
 
 bool ToFloat(const json& j, float& v) {
-    if (!j.is_number()) return false;
-    v = static_cast<float>(j.get<double>());
-    return true;
+    return j.is_number() && FloatInRange(j.get<double>(), v);
 }
 
 bool ToString(const json& j, std::string& v) {

@@ -125,10 +125,10 @@ void CurrencyBar::ChangeCurrency(int val) {
     if (DynamicDataManager* data = DynamicDataManager::Ins()) {
         switch (unit) {
             case CurrencyUnit::coins:
-                data->SetNumCoin(data->NumCoin() + val);
+                data->AddNumCoin(val);
                 break;
             case CurrencyUnit::heart:
-                data->SetNumHeart(data->NumHeart() + val);
+                data->AddNumHeart(val);
                 break;
         }
     }

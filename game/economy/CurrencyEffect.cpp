@@ -40,9 +40,9 @@ void CurrencyEffect::Claim(eng::Transform& targetPos, std::function<void()> land
         .OnComplete([this, landed = std::move(landed)] {
             if (DynamicDataManager* data = DynamicDataManager::Ins()) {
                 if (unit == CurrencyUnit::heart)
-                    data->SetNumHeart(data->NumHeart() + 1);
+                    data->AddNumHeart(1);
                 else
-                    data->SetNumCoin(data->NumCoin() + 1);
+                    data->AddNumCoin(1);
             }
             if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
             transform().SetLocalPosition(localPos);

@@ -104,10 +104,10 @@ void MoreCurrencyPopup::Reward(CurrencyUnit unit) {
     }
     HandleFireBase* analytics = HandleFireBase::Instance();
     if (unit == CurrencyUnit::heart) {
-        data->SetNumHeart(data->NumHeart() + kRewardHearts);
+        data->AddNumHeart(kRewardHearts);
         if (analytics) analytics->LogEventWithString("reward_heart");
     } else {
-        data->SetNumCoin(data->NumCoin() + kRewardCoins);
+        data->AddNumCoin(kRewardCoins);
         if (analytics) analytics->LogEventWithString("reward_coin");
     }
     // Paid at once, so nothing is lost if the game stops now; the icons only

@@ -219,8 +219,8 @@ void VictoryTop::SettleUnpaidReward() {
     for (size_t i = 0; i < result_.size() && i < heart.size(); ++i) hearts += result_[i] && heart[i] ? 1 : 0;
     int coinCount = 0;
     for (CurrencyEffect* token : coins) coinCount += token ? 1 : 0;
-    if (hearts > 0) data->SetNumHeart(data->NumHeart() + hearts);
-    if (coinCount > 0) data->SetNumCoin(data->NumCoin() + coinCount);
+    if (hearts > 0) data->AddNumHeart(hearts);
+    if (coinCount > 0) data->AddNumCoin(coinCount);
 }
 
 void VictoryTop::CheckHack() {
