@@ -95,11 +95,11 @@ std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png
     return page;
 }
 
-// A sprite's pixels on a page of their own.
-PixelBuffer CutOut(const Sprite& s) {
+// A sprite's pixels on a page of their own: its size on the page, which a
+// page baked at another scale makes smaller than the authored one.
+PixelBuffer CutOut(const Sprite& s, const PixelBuffer& page) {
     const int x0 = static_cast<int>(s.x), y0 = static_cast<int>(s.y);
-    PixelBuffer out(static_cast<int>(s.w), static_cast<int>(s.h));
-    const PixelBuffer& page = s.texture->pixels();
+    PixelBuffer out(static_cast<int>(s.pw), static_cast<int>(s.ph));
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) out.Set(x, y, page.At(x0 + x, y0 + y));
     return out;
@@ -194,8 +194,12 @@ Texture* Atlas::FindTexture(const std::string& name) {
     auto it = m.find(name);
     if (it != m.end()) return it->second.get();
     const Sprite* s = FindSprite(name);
-    if (!s || !s->texture || s->texture->pixels().empty()) return nullptr;
-    return AddTexture(std::make_unique<Texture>(name, CutOut(*s)));
+    if (!s || !s->texture) return nullptr;
+    const PixelBuffer* page = &s->texture->pixels();
+    PixelBuffer reread;  // a page uploaded to a window let its pixels go
+    if (page->empty() && s->texture->ReadAgain(reread)) page = &reread;
+    if (page->empty()) return nullptr;
+    return AddTexture(std::make_unique<Texture>(name, CutOut(*s, *page)));
 }
 
 Texture* Atlas::GetTexture(const std::string& name) {
