@@ -61,21 +61,17 @@ void HackScreen::Start() {
     Bind(OpentUIServiceBtn, [this] { OpentUIService(); });
     Bind(OpentMemoryGame, [this] { OpenMiniGame(StaticClass::GameMemoryUI); });
     Bind(OpentDriveGame, [this] { OpenMiniGame(StaticClass::GameDriveUI); });
-    // The sleep lesson points into the room, so the panel steps aside for it.
     Bind(TutorialSleepBtn, [this] {
-        if (TutorialLessons::StartSleep())
-            if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+        if (TutorialLessons::StartSleep()) StepAside();
     });
-    Bind(TutorialBrushTeethBtn, [] { TutorialLessons::StartBrushTeeth(); });
-    // The service comes in front: the panel steps aside for it.
+    Bind(TutorialBrushTeethBtn, [this] {
+        if (TutorialLessons::StartBrushTeeth()) StepAside();
+    });
     for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
         Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
-            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen))
-                if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen)) StepAside();
         });
-    Bind(CloseBtn, [this] {
-        if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
-    });
+    Bind(CloseBtn, [this] { StepAside(); });
 }
 
 void HackScreen::Init(const eng::BoxedArray&) {
@@ -106,7 +102,9 @@ void HackScreen::ShowFlags() {
     show(SuggestState, hack && hack->isOffSuggest, "off", "on");
 }
 
-void HackScreen::OpentUIService() { OpenForFirstPet(StaticClass::EatUI); }
+void HackScreen::OpentUIService() {
+    if (OpenForFirstPet(StaticClass::EatUI)) StepAside();
+}
 
 bool HackScreen::OpenForFirstPet(const char* screen) {
     StaticDataManager* data = StaticDataManager::Ins();
@@ -119,13 +117,18 @@ bool HackScreen::OpenForFirstPet(const char* screen) {
 }
 
 void HackScreen::OpenMiniGame(const char* id) {
-    auto open = [id] {
-        if (CanvasManager* canvas = CanvasManager::Ins()) canvas->OpenUI(id, {}, CanvasManager::kInFront, false);
+    auto open = [this, id] {
+        CanvasManager* canvas = CanvasManager::Ins();
+        if (canvas && canvas->OpenUI(id, {}, CanvasManager::kInFront, false)) StepAside();
     };
     if (TransitionGUI* transition = TransitionGUI::Ins())
         transition->ShowTransition(open, nullptr);
     else
         open();
+}
+
+void HackScreen::StepAside() {
+    if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ public:
     eng::GameObject* Card = nullptr;  // pops in at every opening
 
     void Init(const eng::BoxedArray& initParams) override;
-    // The feeding service with the first pet of the catalogue.
+    // The feeding service with the first pet of the catalogue, in front.
     void OpentUIService();
 
 protected:
@@ -64,6 +64,8 @@ private:
     void OpenMiniGame(const char* id);
     // The screen with the first catalogue pet's look; false (logged) without one.
     bool OpenForFirstPet(const char* screen);
+    // What the panel opened lies under it: it closes so that shows.
+    void StepAside();
     void ShowFlags();
 
     eng::TweenHandle pop_;

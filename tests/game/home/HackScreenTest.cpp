@@ -90,13 +90,13 @@ TEST_F(HackScreenTest, FlagButtonsSwitchTheirOwnFlagOnlyAndShowIt) {
 TEST_F(HackScreenTest, FeedingOpensWithTheFirstPetsLookAndIsNotKept) {
     Press("Open/OpentUIServiceBtn");
     EXPECT_TRUE(log.Contains("ui/EatUI.json: not found")) << "until the feeding screen exists";
-    EXPECT_TRUE(Showing(StaticClass::HackScreen));
+    EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "nothing opened: the panel stays";
 
     WriteStandIn(StaticClass::EatUI);
     Press("Open/OpentUIServiceBtn");
     ASSERT_TRUE(Showing(StaticClass::EatUI));
     EXPECT_EQ(screens->LoadedScreen(StaticClass::EatUI), nullptr) << "opened with keep-loaded false";
-    EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "the panel stays open";
+    EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the feeding screen is in front";
     auto opened = screens->OpenedOn(game::UILayer::Menu);
     auto* eat = dynamic_cast<home_test::StandInScreen*>(opened.back());
     ASSERT_NE(eat, nullptr);
@@ -134,13 +134,16 @@ TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {
     for (const Case& c : {Case{"Open/OpentMemoryGame", StaticClass::GameMemoryUI},
                           Case{"Open/OpentDriveGame", StaticClass::GameDriveUI}}) {
         SCOPED_TRACE(c.screen);
+        home->OpentHackScreen();
+        Seconds(0.5);
         Press(c.button);
         EXPECT_TRUE(transition->isTransitioning());
         EXPECT_FALSE(Showing(c.screen));
+        EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "until the transition covers the screen";
         Seconds(transition->timeShow + 0.05);
         EXPECT_TRUE(Showing(c.screen));
         EXPECT_EQ(screens->LoadedScreen(c.screen), nullptr) << "a fresh copy at every opening";
-        EXPECT_TRUE(Showing(StaticClass::HackScreen));
+        EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the game is in front";
         Seconds(1);
     }
 }
