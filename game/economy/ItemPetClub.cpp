@@ -138,14 +138,16 @@ void ItemPetClub::Unlock() {
         eng::Log::Error("ItemPetClub: the new pet " + id + " could not be made; it arrives at the next start");
         return;
     }
-    const std::string petId = id;
+    const game::PetClass row = PetClass;
     const eng::Handle petAlive = pet->handle();
     game->CreateBox(
         pos,
-        [petId, pet, petAlive] {
+        [row, pet, petAlive] {
             CharacterManager* manager = CharacterManager::Ins();
-            if (manager && eng::IsAlive(petAlive)) manager->SetupSkinCharacter(petId, pet);
+            if (manager && eng::IsAlive(petAlive)) manager->SetupSkinCharacter(row.id, pet);
             PlaySound(kPetOutSound);
+            if (CanvasManager* canvas = CanvasManager::Ins())
+                canvas->OpenUI(StaticClass::NewPetUI, {row}, CanvasManager::kInFront, true);
         },
         game->PetBoxTemplate, StaticClass::ClubPopup);
 }
