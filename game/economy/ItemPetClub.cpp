@@ -14,6 +14,7 @@
 #include "game/economy/RowPurchase.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
