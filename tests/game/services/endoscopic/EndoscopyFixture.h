@@ -1,7 +1,6 @@
 #pragma once
 // The endoscopy screen from its layout, over the shipped catalogues, and
 // where its pieces are.
-#include "game/data/StaticDataManager.h"
 #include "game/services/endoscopic/Bacteria.h"
 #include "game/services/endoscopic/EndoscopicUI.h"
 #include "game/services/endoscopic/Pill.h"
@@ -11,18 +10,12 @@
 namespace service_test {
 
 // The scanner is the target the pills go to.
-class EndoscopyTest : public CareScreenTest<game::EndoscopicUI, game::Scanner> {
+class EndoscopyTest : public CataloguedScreenTest<game::EndoscopicUI, game::Scanner> {
 protected:
     // The scanner slides in for 1 s; the tray grows from 2 s to 2.5 s.
     static constexpr double kPillsReady = 2.5;
     // The scan flickers for 2.8 s once the scanner is in.
     static constexpr double kGermsShown = 3.8;
-
-    void SetUp() override {
-        ServiceTest::SetUp();
-        catalogue = LoadCatalogues();
-        ASSERT_TRUE(catalogue->IsDataLoaded);
-    }
 
     game::EndoscopicUI* OpenEndoscopy() { return OpenScreen(cat); }
     game::Pill& pill(int i) const { return *screen->pill[static_cast<size_t>(i)]; }
@@ -30,8 +23,6 @@ protected:
     game::Scanner& scanner() const { return *screen->scanner; }
 
     void GivePill(int i) { UseOnPet(pill(i)); }
-
-    game::StaticDataManager* catalogue = nullptr;
 };
 
 }  // namespace service_test

@@ -66,4 +66,17 @@ protected:
     Screen* screen = nullptr;
 };
 
+// A care screen that reads the shipped catalogues (pad designs, pills and germs).
+template <class Screen, class Target>
+class CataloguedScreenTest : public CareScreenTest<Screen, Target> {
+protected:
+    void SetUp() override {
+        CareScreenTest<Screen, Target>::SetUp();
+        catalogue = this->LoadCatalogues();
+        ASSERT_TRUE(catalogue->IsDataLoaded);
+    }
+
+    game::StaticDataManager* catalogue = nullptr;
+};
+
 }  // namespace service_test

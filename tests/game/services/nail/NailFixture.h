@@ -14,18 +14,12 @@
 
 namespace service_test {
 
-class NailTest : public CareScreenTest<game::NailUI, game::CharacterHandUI> {
+class NailTest : public CataloguedScreenTest<game::NailUI, game::CharacterHandUI> {
 protected:
     // The paw slides in for 1 s; the scissors pop in at 2.5 s, for 0.3 s.
     static constexpr double kScissorsReady = 2.8;
     static constexpr double kCutSeconds = 10.5;
     static constexpr double kPaintSeconds = 21.5;
-
-    void SetUp() override {
-        ServiceTest::SetUp();
-        statics = LoadCatalogues();
-        ASSERT_TRUE(statics->IsDataLoaded);
-    }
 
     game::NailUI* OpenNail(const game::PetSkinSave& look) { return OpenScreen(look); }
     game::DragToolUI& scissors() const { return ToolAt(game::NailUI::kScrisor); }
@@ -47,8 +41,6 @@ protected:
         UseOnPet(jar());
         WaitSinceHit(kPaintSeconds + 0.05);
     }
-
-    game::StaticDataManager* statics = nullptr;
 };
 
 }  // namespace service_test

@@ -98,7 +98,7 @@ TEST_F(NailTest, PaintingTwiceCarriesTheSecondDesignToTheResultScreenWhoseHintLe
 
 TEST_F(NailTest, TheFirstDesignDressesTheJarAndEachDesignHasOneEntryInAListThatDoesNotScroll) {
     OpenNail(cat);
-    const auto& designs = statics->padData.PadList;
+    const auto& designs = catalogue->padData.PadList;
     ASSERT_EQ(paw().listPadCur.size(), designs.size());
     for (size_t i = 0; i < designs.size(); ++i) EXPECT_EQ(paw().listPadCur[i]->thisPad.id, designs[i].id);
     EXPECT_FALSE(paw().PickPadPanel->gameObject().GetComponent<ScrollView>()->enabled());
