@@ -65,11 +65,11 @@ void HackScreen::Start() {
         if (TutorialLessons::StartSleep()) StepAside();
     });
     Bind(TutorialBrushTeethBtn, [this] {
-        if (TutorialLessons::StartBrushTeeth()) StepAside();
+        if (TutorialLessons::StartBrushTeeth()) StepAsideForCare();
     });
     for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
         Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
-            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen)) StepAside();
+            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen)) StepAsideForCare();
         });
     Bind(CloseBtn, [this] { StepAside(); });
 }
@@ -103,7 +103,7 @@ void HackScreen::ShowFlags() {
 }
 
 void HackScreen::OpentUIService() {
-    if (OpenForFirstPet(StaticClass::EatUI)) StepAside();
+    if (OpenForFirstPet(StaticClass::EatUI)) StepAsideForCare();
 }
 
 bool HackScreen::OpenForFirstPet(const char* screen) {
@@ -129,6 +129,14 @@ void HackScreen::OpenMiniGame(const char* id) {
 
 void HackScreen::StepAside() {
     if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+}
+
+void HackScreen::StepAsideForCare() {
+    // A care screen ends in the room overlay: the home under the panel goes too,
+    // or the overlay would come back over it.
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (canvas && canvas->IsScreenActive(StaticClass::HomeUI)) canvas->CloseUI(StaticClass::HomeUI);
+    StepAside();
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ TEST(DebugPanel, TheTeethLessonShowsOnTheTeethScreenWithThePanelClosed) {
     ASSERT_TRUE(game.Run("wait-until screen BrushTeethUI 2"));
     ASSERT_TRUE(game.Run("wait 0.5"));
     EXPECT_FALSE(active(kPanel)) << "the panel steps aside for the lesson";
+    EXPECT_FALSE(active("Canvas/UI/Menu/HomeUI")) << "the lesson ends in the room, not over the home";
     ASSERT_TRUE(game.Run("wait 3"));
     EXPECT_TRUE(active("Canvas/TutorialGUI/Hand2")) << "the lesson's hand leads from the brush to the pet";
     EXPECT_EQ(game.Finish(), 0);

@@ -97,6 +97,7 @@ TEST_F(HackScreenTest, FeedingOpensWithTheFirstPetsLookAndIsNotKept) {
     ASSERT_TRUE(Showing(StaticClass::EatUI));
     EXPECT_EQ(screens->LoadedScreen(StaticClass::EatUI), nullptr) << "opened with keep-loaded false";
     EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the feeding screen is in front";
+    EXPECT_FALSE(Showing(StaticClass::HomeUI)) << "it ends in the room, not back over the home";
     auto opened = screens->OpenedOn(game::UILayer::Menu);
     auto* eat = dynamic_cast<home_test::StandInScreen*>(opened.back());
     ASSERT_NE(eat, nullptr);
@@ -117,6 +118,7 @@ TEST_F(HackScreenTest, EachCareServiceButtonOpensItsScreenForTheFirstPetAndSteps
         TapNode(hack->OpenServiceBtns[i]->gameObject().Path());
         ASSERT_TRUE(Showing(screen));
         EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the service is in front";
+        EXPECT_FALSE(Showing(StaticClass::HomeUI)) << "it ends in the room, not back over the home";
         auto* opened = dynamic_cast<home_test::StandInScreen*>(screens->OpenedOn(game::UILayer::Menu).back());
         ASSERT_NE(opened, nullptr);
         ASSERT_EQ(opened->lastArgs.size(), 1u);
@@ -144,6 +146,7 @@ TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {
         EXPECT_TRUE(Showing(c.screen));
         EXPECT_EQ(screens->LoadedScreen(c.screen), nullptr) << "a fresh copy at every opening";
         EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the game is in front";
+        EXPECT_TRUE(Showing(StaticClass::HomeUI)) << "the game's close uncovers the home";
         Seconds(1);
     }
 }
