@@ -15,6 +15,11 @@ namespace {
 constexpr float kBounceHeight = 3;
 constexpr float kSpinSeconds = 0.9f;
 constexpr float kSquashSeconds = 0.1f;
+// The mat gives under a landing pet: down just before the feet touch, then
+// springing back as the pet leaves it again.
+constexpr float kDipDepth = 0.18f;
+constexpr float kDipSeconds = 0.06f;
+constexpr float kSpringSeconds = 0.3f;
 // Half of a pet's height (about 2.4 units), in the pet's own units.
 constexpr float kBodyMiddle = 1.2f;
 
@@ -66,9 +71,12 @@ void Trampoline::Used(eng::GameObject* petObject) {
     }
     if (TrampolineImage) {
         eng::Transform& mat = TrampolineImage->transform();
+        const float restY = mat.localPosition().y;
         for (float at : {1.0f, 2.0f, 3.0f, 4.0f}) {
             seq.Insert(at, eng::Tweens::Scale(mat, eng::Vec3{1.1f, 1, 1}, kSquashSeconds));
             seq.Insert(at + kSquashSeconds, eng::Tweens::Scale(mat, eng::Vec3{1, 1, 1}, kSquashSeconds));
+            seq.Insert(at - kDipSeconds, eng::Tweens::LocalMoveY(mat, restY - kDipDepth, kDipSeconds));
+            seq.Insert(at, eng::Tweens::LocalMoveY(mat, restY, kSpringSeconds).SetEase(eng::Ease::OutBack));
         }
     }
     InsertJumpOff(seq, 4, *play);
