@@ -1,13 +1,12 @@
 #include "game/world/Trampoline.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
+#include "game/world/PetTurn.h"
 
 namespace game {
 namespace {
@@ -30,11 +29,7 @@ void Trampoline::Spin(eng::GameObject& animObject, float degrees) {
     const eng::Vec3 rest = spin.localPosition();
     // The animation stands on the pet's feet; the turn goes round the middle
     // of its body instead, as a somersault does.
-    auto turnTo = [&spin, rest](float deg) {
-        const float a = deg * eng::kDegToRad;
-        spin.SetLocalEulerAngles({0, 0, deg});
-        spin.SetLocalPosition(rest + eng::Vec3{kBodyMiddle * std::sin(a), kBodyMiddle * (1 - std::cos(a)), 0});
-    };
+    auto turnTo = [&spin, rest](float deg) { TurnPetRound(spin, rest, deg, kBodyMiddle); };
     eng::Tweens::To([] { return 0.0f; }, turnTo, degrees, kSpinSeconds)
         .SetEase(eng::Ease::Linear)
         .SetTarget(&spin, animObject.handle())
