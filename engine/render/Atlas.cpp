@@ -95,11 +95,11 @@ std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png
     return page;
 }
 
-// A sprite's pixels on a page of their own: its size on the page, which a
-// page baked at another scale makes smaller than the authored one.
+// A sprite's pixels on a page of their own.
 PixelBuffer CutOut(const Sprite& s, const PixelBuffer& page) {
     const int x0 = static_cast<int>(s.x), y0 = static_cast<int>(s.y);
-    PixelBuffer out(static_cast<int>(s.pw), static_cast<int>(s.ph));
+    // The pixels the sprite has on its page, which a page baked smaller holds at its own scale.
+    PixelBuffer out(static_cast<int>(s.pw > 0 ? s.pw : s.w), static_cast<int>(s.ph > 0 ? s.ph : s.h));
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) out.Set(x, y, page.At(x0 + x, y0 + y));
     return out;
