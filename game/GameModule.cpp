@@ -45,6 +45,7 @@
 #include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
+#include "game/services/injection/InjectionComponents.h"
 #include "game/services/nail/NailComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BaseUIMenu.h"
@@ -157,6 +158,7 @@ void RegisterGameModule() {
     RegisterBrushTeethComponents();
     RegisterFeverComponents();
     RegisterNailComponents();
+    RegisterInjectionComponents();
     RegisterTreatmentComponents();
     RegisterMinigameComponents();
 }

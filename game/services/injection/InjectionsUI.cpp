@@ -1,0 +1,35 @@
+#include "game/services/injection/InjectionsUI.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "game/services/DebugTimeScale.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
+
+namespace game {
+
+void InjectionsUI::Reflect(eng::Reflector& r) {
+    BaseUIMenu::Reflect(r);
+    r.Field("CloseBtn", CloseBtn);
+    r.Field("TimeScaleUp", TimeScaleUp);
+    r.Field("TimeScaleDown", TimeScaleDown);
+}
+
+void InjectionsUI::Start() {
+    const eng::Handle owner = gameObject().handle();
+    if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, owner);
+    if (TimeScaleUp) TimeScaleUp->onClick.Add([this] { UpTimeScale(); }, owner);
+    if (TimeScaleDown) TimeScaleDown->onClick.Add([this] { DownTimeScale(); }, owner);
+}
+
+void InjectionsUI::UpTimeScale() { DebugTimeScale::Up(); }
+void InjectionsUI::DownTimeScale() { DebugTimeScale::Down(); }
+
+void InjectionsUI::CloseBtnOnClick() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BaseUIMenu::Close();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The injection screen: a level of action modules under the care screens'
+// close button and debug time-scale buttons. No request leads here; the
+// debug panel opens it and starts its level. Closing it goes back to the
+// room without an advert or an event.
+#include "game/ui/BaseUIMenu.h"
+
+namespace eng {
+class Button;
+}
+
+namespace game {
+
+class InjectionsUI : public BaseUIMenu {
+public:
+    static constexpr const char* kTypeName = "InjectionsUI";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    eng::Button* CloseBtn = nullptr;
+    eng::Button* TimeScaleUp = nullptr;
+    eng::Button* TimeScaleDown = nullptr;
+
+    void CloseBtnOnClick();
+    void UpTimeScale();
+    void DownTimeScale();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game

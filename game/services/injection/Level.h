@@ -1,0 +1,28 @@
+#pragma once
+// A short run of action modules played in list order, each one switched in
+// behind the transition overlay. Nothing in the game starts one on its own:
+// whoever opens a layout that holds a level calls Init.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class ActionModule;
+
+class Level : public eng::Behaviour {
+public:
+    static constexpr const char* kTypeName = "Level";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    std::vector<ActionModule*> listAction;
+    int curOrderAction = 0;
+
+    void Init();
+    // Covers the screen, then shows module `index` alone and Inits it; an
+    // index past the end hides them all: the level is over.
+    void PlayActionModule(int index);
+};
+
+}  // namespace game
