@@ -10,3 +10,5 @@ for source in bench/*.cpp; do
   echo "== $name"
   "build/release/$name"
 done
+echo "== window_fps"
+bench/window_fps.sh

@@ -5,6 +5,7 @@
 #include "game/app/Home.h"
 #include "game/app/IdleScene.h"
 #include "game/app/InternetPopup.h"
+#include "game/app/SaveNotice.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/LoadingUI.h"
 #include "game/app/Settingwifi.h"
@@ -45,9 +46,11 @@
 #include "game/services/treatment/TreatmentComponents.h"
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
+#include "game/services/endoscopic/EndoscopicComponents.h"
 #include "game/services/injection/InjectionComponents.h"
 #include "game/services/nail/NailComponents.h"
 #include "game/ui/BackKey.h"
+#include "game/ui/BannerSafeArea.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PoolController.h"
@@ -94,11 +97,13 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<LoadingScene>();
     eng::ComponentRegistry::Register<LoadingUI>();
     eng::ComponentRegistry::Register<InternetPopup>();
+    eng::ComponentRegistry::Register<SaveNotice>();
     eng::ComponentRegistry::Register<Settingwifi>();
 
     eng::ComponentRegistry::Register<BaseUIMenu>();
     eng::ComponentRegistry::Register<CanvasManager>();
     eng::ComponentRegistry::Register<BackKey>();
+    eng::ComponentRegistry::Register<BannerSafeArea>();
     eng::ComponentRegistry::Register<TransitionGUI>();
     eng::ComponentRegistry::Register<PoolController>();
     eng::ComponentRegistry::Register<RotateAnim>();
@@ -155,6 +160,7 @@ void RegisterGameModule() {
     RegisterServiceComponents();
     RegisterCleanComponents();
     RegisterEatComponents();
+    RegisterEndoscopicComponents();
     RegisterBrushTeethComponents();
     RegisterFeverComponents();
     RegisterNailComponents();

@@ -10,7 +10,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libstb-dev libsqlite3-dev libcpp-httplib-dev zlib1g-dev
   librsvg2-bin fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3
   "$@"
 )
 

@@ -10,8 +10,9 @@ endif()
 set(PH_HTTP_LIBRARY "")
 set(PH_SDL_LIBRARIES SDL2::SDL2-static SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static)
 # libc++ 13 has coroutines only in <experimental/coroutine>, which clang 14
-# warns about; EM_ASM's $0 arguments are not standard identifiers.
-set(PH_PLATFORM_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+# warns about; EM_ASM's $0 arguments are not standard identifiers. The native
+# build gates warnings; clang's own extra ones stay warnings here.
+set(PH_PLATFORM_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension -Wno-error)
 # The game reads bad JSON by catching the parser's exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sFETCH=1)

@@ -1,6 +1,10 @@
 // The data folder lives in IndexedDB: loaded before the game starts, copied
 // back by Module.syncSaves after acknowledged writes and when the page hides.
 Module.arguments = Module.arguments || ['--data-dir', '/data'];
+// The page's own tests read the event stream on the console and earn their
+// coin on the debug panel; two pets live in the room.
+if (typeof location !== 'undefined' && /[?&]events\b/.test(location.search))
+  Module.arguments.push('--events', '-', '--set', 'debug.panel=true', '--pref', 'pet_cat=1', '--pref', 'pet_dog=1');
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/data');

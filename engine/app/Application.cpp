@@ -1,9 +1,12 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "engine/app/AppServices.h"
 #include "engine/app/EventStream.h"
@@ -57,26 +60,29 @@ int Application::Run(const std::vector<std::string>& args,
     Random::InitState(seed);
     AppServices::Init(g_options);
 
+    // Opened before the game starts, so a wrong path fails at once.
+    std::ifstream scriptFile;
+    if (!g_options.script.empty() && g_options.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(g_options.script, ec)) scriptFile.open(g_options.script);
+        if (!scriptFile.is_open()) {
+            std::fprintf(stderr, "pawhaven: cannot read the script %s: not a readable file\n", g_options.script.c_str());
+            EventStream::Close();
+            return 1;
+        }
+    }
+
     if (!startGame(g_options)) {
         std::fprintf(stderr, "pawhaven: the game could not start (see the log above)\n");
         EventStream::Close();
         return 1;
     }
 
-    const int maxFrames = g_options.seconds > 0 ? static_cast<int>(g_options.seconds * 60.0 + 0.5) : -1;
+    // A limit past the frame counter's range is no limit at all.
+    const double limit = std::min(g_options.seconds * 60.0 + 0.5, double(std::numeric_limits<int>::max()));
+    const int maxFrames = g_options.seconds > 0 ? static_cast<int>(limit) : -1;
     if (!g_options.script.empty()) {
-        int code = 0;
-        if (g_options.script == "-") {
-            code = ScriptRunner::Run(std::cin, maxFrames);
-        } else {
-            std::ifstream file(g_options.script);
-            if (!file) {
-                std::fprintf(stderr, "pawhaven: cannot read the script %s\n", g_options.script.c_str());
-                code = 1;
-            } else {
-                code = ScriptRunner::Run(file, maxFrames);
-            }
-        }
+        int code = ScriptRunner::Run(g_options.script == "-" ? std::cin : scriptFile, maxFrames);
         EventStream::Close();
         return code;
     }

@@ -35,6 +35,10 @@ void EngineModules::RegisterComponents() {
         }
         return Atlas::FindSprite(name) != nullptr;
     });
+    // A raw image's texture: a sprite repeated whole, or one made in code.
+    Assets::SetResolver(AssetKind::Texture, [](const std::string& name) {
+        return Assets::CheckAsset({AssetKind::Sprite, name}).empty() || Atlas::FindTexture(name) != nullptr;
+    });
     RegisterRenderComponents();
     RegisterCanvasComponents();
     RegisterPhysicsComponents();

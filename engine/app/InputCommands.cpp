@@ -23,14 +23,23 @@ using Parsed = std::optional<Task>;
 
 std::string g_screenshotDir = ".";
 
-bool Floats(const Args& a, size_t from, size_t count, float* out) {
+// Far off the canvas, yet small enough to stay exact through every
+// conversion to screen pixels.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool Coordinates(const Args& a, size_t from, size_t count, float* out) {
     if (a.size() < from + count) return false;
     for (size_t i = 0; i < count; ++i)
-        if (!ScriptRunner::ParseFloat(a[from + i], &out[i])) return false;
+        if (!ScriptRunner::ParseFloat(a[from + i], &out[i]) || std::fabs(out[i]) > kMaxCoordinate) return false;
     return true;
 }
 
-int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
+// S [HOLD] at a[from] (and a[from + 1] when present) as frames.
+bool Durations(const Args& a, size_t from, int* frames, int* hold) {
+    *hold = 0;
+    return ScriptRunner::ParseSeconds(a[from], frames) &&
+           (a.size() == from + 1 || ScriptRunner::ParseSeconds(a[from + 1], hold));
+}
 
 // A finger going down at `from`, moving in a straight line to `to` over
 // `frames` frames, resting `hold` frames, then lifting.
@@ -74,7 +83,7 @@ std::optional<NodePoint> NodeAt(const std::string& path, std::string* error) {
 Parsed Tap(const Args& a, const std::string&, std::string* err) {
     float xy[2];
     int finger = 0;
-    if ((a.size() != 2 && a.size() != 3) || !Floats(a, 0, 2, xy) || (a.size() == 3 && !ScriptRunner::ParseInt(a[2], &finger))) {
+    if ((a.size() != 2 && a.size() != 3) || !Coordinates(a, 0, 2, xy) || (a.size() == 3 && !ScriptRunner::ParseInt(a[2], &finger))) {
         *err = "tap X Y [FINGER]";
         return std::nullopt;
     }
@@ -86,7 +95,7 @@ Parsed Tap(const Args& a, const std::string&, std::string* err) {
 Parsed Down(const Args& a, const std::string&, std::string* err) {
     int finger = 0;
     float xy[2];
-    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Floats(a, 1, 2, xy)) {
+    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Coordinates(a, 1, 2, xy)) {
         *err = "down FINGER X Y";
         return std::nullopt;
     }
@@ -120,7 +129,7 @@ Parsed DownNode(const Args& a, const std::string&, std::string* err) {
 Parsed Move(const Args& a, const std::string&, std::string* err) {
     int finger = 0;
     float xy[2];
-    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Floats(a, 1, 2, xy)) {
+    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Coordinates(a, 1, 2, xy)) {
         *err = "move FINGER X Y";
         return std::nullopt;
     }
@@ -151,12 +160,13 @@ Parsed Up(const Args& a, const std::string&, std::string* err) {
 }
 
 Parsed Drag(const Args& a, const std::string&, std::string* err) {
-    float v[6] = {0, 0, 0, 0, 0, 0};
-    if ((a.size() != 5 && a.size() != 6) || !Floats(a, 0, a.size(), v) || v[4] < 0 || v[5] < 0) {
-        *err = "drag X1 Y1 X2 Y2 S [HOLD]";
+    float v[4] = {0, 0, 0, 0};
+    int frames = 0, hold = 0;
+    if ((a.size() != 5 && a.size() != 6) || !Coordinates(a, 0, 4, v) || !Durations(a, 4, &frames, &hold)) {
+        *err = "drag X1 Y1 X2 Y2 S [HOLD] (seconds up to " + std::to_string(int(ScriptRunner::kMaxSeconds)) + ")";
         return std::nullopt;
     }
-    return Stroke(0, {v[0], v[1]}, {v[2], v[3]}, std::max(1, FramesFor(v[4])), FramesFor(v[5]));
+    return Stroke(0, {v[0], v[1]}, {v[2], v[3]}, std::max(1, frames), hold);
 }
 
 Parsed TapNode(const Args& a, const std::string&, std::string* err) {
@@ -178,13 +188,13 @@ Parsed TapNode(const Args& a, const std::string&, std::string* err) {
 }
 
 Parsed DragNode(const Args& a, const std::string&, std::string* err) {
-    float v[2] = {0, 0};
-    if ((a.size() != 3 && a.size() != 4) || !Floats(a, 2, a.size() - 2, v) || v[0] < 0 || v[1] < 0) {
-        *err = "drag-node FROM TO S [HOLD]";
+    int frames = 0, hold = 0;
+    if ((a.size() != 3 && a.size() != 4) || !Durations(a, 2, &frames, &hold)) {
+        *err = "drag-node FROM TO S [HOLD] (seconds up to " + std::to_string(int(ScriptRunner::kMaxSeconds)) + ")";
         return std::nullopt;
     }
     std::string from = a[0], to = a[1];
-    int frames = std::max(1, FramesFor(v[0])), hold = FramesFor(v[1]);
+    frames = std::max(1, frames);
     std::optional<Task> inner;
     return [=](int f) mutable {
         if (f == 0) {
@@ -224,8 +234,10 @@ Parsed Press(const Args& a, const std::string& rest, std::string* err) {
 
 Parsed Screenshot(const Args& a, const std::string&, std::string* err) {
     // The picture always lands in the screenshot folder.
-    if (a.size() != 1 || !IsPlainFileName(a[0])) {
-        *err = "screenshot NAME (letters, digits, '_', '-', '.')";
+    // Room for ".png" within the 255 bytes a file name may have.
+    constexpr size_t kMaxName = 200;
+    if (a.size() != 1 || !IsPlainFileName(a[0]) || a[0].size() > kMaxName) {
+        *err = "screenshot NAME (up to " + std::to_string(kMaxName) + " letters, digits, '_', '-', '.')";
         return std::nullopt;
     }
     std::filesystem::path path =
@@ -240,7 +252,8 @@ Parsed Screenshot(const Args& a, const std::string&, std::string* err) {
             return ScriptStatus::Run();
         }
         if (Renderer::screenshotPending()) return ScriptStatus::Run();
-        if (!std::filesystem::exists(path)) return ScriptStatus::Fail("could not write " + path.string());
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return ScriptStatus::Fail("could not write " + path.string());
         return ScriptStatus::Ok();
     };
 }

@@ -55,6 +55,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot-dir" || a == "--events" ||
                    a == "--clock" || a == "--seed" || a == "--seconds" || a == "--pref" || a == "--set") {
             if (!value(&v)) return fail(a + " needs a value");
+            // An empty folder name would quietly mean the real per-user one.
+            if (v.empty()) return fail(a + " needs a value, got an empty one");
             if (a == "--data-dir") {
                 o.dataDir = v;
             } else if (a == "--script") {

@@ -29,9 +29,7 @@ RunnerState& S() {
     return s;
 }
 
-constexpr float kDefaultTimeout = 30;
-
-int FramesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+constexpr int kDefaultTimeoutFrames = 30 * 60;
 
 }  // namespace
 
@@ -63,6 +61,13 @@ bool ScriptRunner::ParseFloat(const std::string& s, float* out) {
     return true;
 }
 
+bool ScriptRunner::ParseSeconds(const std::string& s, int* frames) {
+    float seconds = 0;
+    if (!ParseFloat(s, &seconds) || seconds < 0 || seconds > kMaxSeconds) return false;
+    *frames = static_cast<int>(std::lround(seconds * 60.0));
+    return true;
+}
+
 bool ScriptRunner::ParseInt(const std::string& s, int* out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, *out);
@@ -71,24 +76,22 @@ bool ScriptRunner::ParseInt(const std::string& s, int* out) {
 
 void ScriptRunner::RegisterBuiltins() {
     Register("wait", [](const std::vector<std::string>& a, const std::string&, std::string* err) -> std::optional<Task> {
-        float s = 0;
-        if (a.size() != 1 || !ParseFloat(a[0], &s) || s < 0) {
-            *err = "wait wants S (seconds)";
+        int frames = 0;
+        if (a.size() != 1 || !ParseSeconds(a[0], &frames)) {
+            *err = "wait wants S (seconds, 0 to " + std::to_string(int(kMaxSeconds)) + ")";
             return std::nullopt;
         }
-        int frames = FramesFor(s);
         return [frames](int f) { return f >= frames ? ScriptStatus::Ok() : ScriptStatus::Run(); };
     });
     Register("wait-until", [](const std::vector<std::string>& a, const std::string&,
                               std::string* err) -> std::optional<Task> {
         if (a.size() >= 2 && a[0] == "screen") {
-            float timeout = kDefaultTimeout;
-            if (a.size() > 3 || (a.size() == 3 && !ParseFloat(a[2], &timeout))) {
+            int limit = kDefaultTimeoutFrames;
+            if (a.size() > 3 || (a.size() == 3 && !ParseSeconds(a[2], &limit))) {
                 *err = "wait-until screen ID [TIMEOUT]";
                 return std::nullopt;
             }
             std::string id = a[1];
-            int limit = FramesFor(timeout);
             return [id, limit](int f) {
                 if (S().screenActive && S().screenActive(id)) return ScriptStatus::Ok();
                 if (f >= limit) return ScriptStatus::Fail("timed out waiting for screen " + id);
@@ -98,20 +101,22 @@ void ScriptRunner::RegisterBuiltins() {
         if (a.size() >= 2 && a[0] == "event") {
             std::string kind = a[1];
             std::string name;
-            float timeout = kDefaultTimeout;
-            if (a.size() == 3) {
-                if (!ParseFloat(a[2], &timeout)) name = a[2], timeout = kDefaultTimeout;
+            int limit = kDefaultTimeoutFrames;
+            float number = 0;
+            // A third word that reads as a number is the timeout, else the name.
+            bool timeoutOk = true;
+            if (a.size() == 3 && ParseFloat(a[2], &number)) {
+                timeoutOk = ParseSeconds(a[2], &limit);
+            } else if (a.size() == 3) {
+                name = a[2];
             } else if (a.size() == 4) {
                 name = a[2];
-                if (!ParseFloat(a[3], &timeout)) {
-                    *err = "wait-until event KIND [NAME] [TIMEOUT]";
-                    return std::nullopt;
-                }
-            } else if (a.size() > 4) {
+                timeoutOk = ParseSeconds(a[3], &limit);
+            }
+            if (a.size() > 4 || !timeoutOk) {
                 *err = "wait-until event KIND [NAME] [TIMEOUT]";
                 return std::nullopt;
             }
-            int limit = FramesFor(timeout);
             return [kind, name, limit](int f) {
                 for (auto& [seq, e] : S().recentEvents) {
                     if (seq < S().previousStart || e.value("kind", "") != kind) continue;

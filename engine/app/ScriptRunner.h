@@ -51,6 +51,10 @@ public:
 
     static std::vector<std::string> Split(const std::string& line);
     static bool ParseFloat(const std::string& s, float* out);
+    // Seconds as frames at 60 a second; false when negative, not finite or
+    // longer than kMaxSeconds (about eleven days), so the count always fits.
+    static constexpr float kMaxSeconds = 1e6f;
+    static bool ParseSeconds(const std::string& s, int* frames);
     static bool ParseInt(const std::string& s, int* out);
 };
 

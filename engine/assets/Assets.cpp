@@ -135,7 +135,7 @@ std::shared_ptr<const nlohmann::json> Assets::LoadContentJson(const std::string&
         auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
         cache[relativeFile] = doc;
         return doc;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         // Drop the library's "[json.exception.parse_error.101] " tag.
         std::string what = e.what();
         size_t tagEnd = what.find("] ");

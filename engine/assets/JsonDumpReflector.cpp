@@ -35,9 +35,11 @@ json JsonDumpReflector::Array(Vec3 v) {
     return json::array({Number(v.x), Number(v.y), Number(v.z)});
 }
 
-void JsonDumpReflector::Field(const char* name, Color& v) {
-    out_[name] = json::array({Number(v.r), Number(v.g), Number(v.b), Number(v.a)});
+json JsonDumpReflector::Array(Color v) {
+    return json::array({Number(v.r), Number(v.g), Number(v.b), Number(v.a)});
 }
+
+void JsonDumpReflector::Field(const char* name, Color& v) { out_[name] = Array(v); }
 
 void JsonDumpReflector::Field(const char* name, AssetRef& v, AssetKind) {
     out_[name] = AssetOrNull(v);
@@ -52,6 +54,12 @@ void JsonDumpReflector::Field(const char* name, std::vector<AssetRef>& v, AssetK
 void JsonDumpReflector::Field(const char* name, std::vector<float>& v) {
     json list = json::array();
     for (float f : v) list.push_back(Number(f));
+    out_[name] = list;
+}
+
+void JsonDumpReflector::Field(const char* name, std::vector<Color>& v) {
+    json list = json::array();
+    for (const Color& c : v) list.push_back(Array(c));
     out_[name] = list;
 }
 

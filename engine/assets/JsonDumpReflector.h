@@ -18,6 +18,7 @@ class JsonDumpReflector : public Reflector {
     static nlohmann::json Number(double v);
     static nlohmann::json Array(Vec2 v);
     static nlohmann::json Array(Vec3 v);
+    static nlohmann::json Array(Color v);
 
     bool IsReading() const override { return false; }
     void Field(const char* name, bool& v) override { out_[name] = v; }
@@ -31,6 +32,7 @@ class JsonDumpReflector : public Reflector {
     void Field(const char* name, std::vector<AssetRef>& v, AssetKind kind) override;
     void Field(const char* name, std::vector<int>& v) override { out_[name] = v; }
     void Field(const char* name, std::vector<float>& v) override;
+    void Field(const char* name, std::vector<Color>& v) override;
     void Field(const char* name, std::vector<std::string>& v) override { out_[name] = v; }
     void Field(const char* name, GameObject*& v) override;
     void Field(const char* name, std::vector<GameObject*>& v) override;

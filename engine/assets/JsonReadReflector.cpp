@@ -36,9 +36,7 @@ bool ToInt(const json& j, int& v) {
 }
 
 bool ToFloat(const json& j, float& v) {
-    if (!j.is_number()) return false;
-    v = static_cast<float>(j.get<double>());
-    return true;
+    return j.is_number() && FloatInRange(j.get<double>(), v);
 }
 
 bool ToString(const json& j, std::string& v) {
@@ -299,6 +297,9 @@ void JsonReadReflector::Field(const char* name, std::vector<int>& v) {
 }
 void JsonReadReflector::Field(const char* name, std::vector<float>& v) {
     ReadList(name, Pass::Values, v, Plain(*this, ToFloat, "expected a number"));
+}
+void JsonReadReflector::Field(const char* name, std::vector<Color>& v) {
+    ReadList(name, Pass::Values, v, Plain(*this, ToColor, "expected a list of colours"));
 }
 void JsonReadReflector::Field(const char* name, std::vector<std::string>& v) {
     ReadList(name, Pass::Values, v, Plain(*this, ToString, "expected a string"));

@@ -44,6 +44,7 @@ class JsonReadReflector : public Reflector {
     void Field(const char* name, std::vector<AssetRef>& v, AssetKind kind) override;
     void Field(const char* name, std::vector<int>& v) override;
     void Field(const char* name, std::vector<float>& v) override;
+    void Field(const char* name, std::vector<Color>& v) override;
     void Field(const char* name, std::vector<std::string>& v) override;
     void Field(const char* name, GameObject*& v) override;
     void Field(const char* name, std::vector<GameObject*>& v) override;

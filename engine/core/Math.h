@@ -48,5 +48,18 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+// a + b held at the int range instead of overflowing.
+inline int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? 2147483647 : -2147483647 - 1;
+}
+// A loaded number as a float; false for one beyond the float range (a cast
+// of it would be undefined) or not finite.
+inline bool FloatInRange(double d, float& out) {
+    if (!(d >= -3.4028234663852886e38 && d <= 3.4028234663852886e38)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 
 }  // namespace eng

@@ -52,6 +52,7 @@ public:
     virtual void Field(const char* name, std::vector<AssetRef>& v, AssetKind kind) = 0;
     virtual void Field(const char* name, std::vector<int>& v) = 0;
     virtual void Field(const char* name, std::vector<float>& v) = 0;
+    virtual void Field(const char* name, std::vector<Color>& v) = 0;
     virtual void Field(const char* name, std::vector<std::string>& v) = 0;
     virtual void Field(const char* name, GameObject*& v) = 0;
     virtual void Field(const char* name, std::vector<GameObject*>& v) = 0;

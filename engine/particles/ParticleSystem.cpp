@@ -21,6 +21,7 @@ void ParticleSystem::Reflect(Reflector& r) {
     r.Field("endSize", endSize);
     r.Field("startColor", startColor);
     r.Field("endColor", endColor);
+    r.Field("startColors", startColors);
     r.Field("rate", rate);
     r.Field("burstCount", burstCount);
     r.Field("duration", duration);
@@ -64,6 +65,11 @@ void ParticleSystem::Emit(int count) {
         p.lifetime = std::max(0.01f, lifetime * (1 + (Rand01() * 2 - 1) * lifetimeRandom));
         p.rotation = Rand01() * 360;
         p.spin = (Rand01() * 2 - 1) * 180;
+        p.start = startColor;
+        if (!startColors.empty()) {
+            auto pick = std::min(startColors.size() - 1, static_cast<size_t>(Rand01() * static_cast<float>(startColors.size())));
+            p.start = startColors[pick];
+        }
     }
 }
 
@@ -98,8 +104,9 @@ float ParticleSystem::SizeAt(const Particle& p) const { return Lerp(startSize, e
 
 Color ParticleSystem::ColorAt(const Particle& p) const {
     float t = Clamp01(p.age / p.lifetime);
-    return {Lerp(startColor.r, endColor.r, t), Lerp(startColor.g, endColor.g, t), Lerp(startColor.b, endColor.b, t),
-            Lerp(startColor.a, endColor.a, t)};
+    const Color& from = p.start;
+    const Color to = startColors.empty() ? endColor : Color{from.r, from.g, from.b, endColor.a};
+    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@ struct Particle {
     float lifetime = 1;
     float rotation = 0;
     float spin = 0;
+    Color start = Color::White();  // its colour at birth
 };
 
 class ParticleSystem : public Behaviour {
@@ -39,6 +40,9 @@ public:
     Vec2 gravity{0, 0};
     float startSize = 0.3f, endSize = 0.1f;
     Color startColor = Color::White(), endColor = {1, 1, 1, 0};
+    // When set, each particle is born in one of these (at random) instead of
+    // startColor, keeps it and fades to endColor's opacity: confetti.
+    std::vector<Color> startColors;
     float rate = 0;               // particles per second while playing; 0 = bursts only
     int burstCount = 0;           // emitted when Play starts
     float duration = 0;           // seconds of continuous emission; 0 = until Stop

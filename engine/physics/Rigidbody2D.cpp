@@ -25,6 +25,7 @@ void Rigidbody2D::Reflect(Reflector& r) {
     r.Field("gravityScale", gravityScale_);
     r.Field("freezeRotation", freezeRotation);
     r.Field("mass", mass);
+    r.Field("neverSleep", neverSleep_);
     if (!r.IsReading()) {
         Vec2 v = velocity();
         r.State("velocityX", v.x);
@@ -33,6 +34,7 @@ void Rigidbody2D::Reflect(Reflector& r) {
     if (r.IsReading() && body_) {
         body_->SetType(ToBox2D(bodyType_));
         body_->SetGravityScale(gravityScale_);
+        body_->SetSleepingAllowed(!neverSleep_);
         ApplyMass();
     }
 }
@@ -47,6 +49,7 @@ void Rigidbody2D::OnEnable() {
     def.fixedRotation = freezeRotation;
     def.linearVelocity.Set(pendingVelocity_.x, pendingVelocity_.y);
     def.bullet = false;
+    def.allowSleep = !neverSleep_;
     body_ = Physics2D::world().CreateBody(&def);
     writtenVersion_ = transform().worldVersion();
     Physics2D::Register(this);
@@ -93,6 +96,11 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
     if (!body_) return;
     Physics2D::SyncTransforms();
     body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+}
+
+void Rigidbody2D::SetNeverSleep(bool never) {
+    neverSleep_ = never;
+    if (body_) body_->SetSleepingAllowed(!never);
 }
 
 void Rigidbody2D::SetGravityScale(float g) {

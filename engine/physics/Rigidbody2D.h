@@ -26,6 +26,10 @@ public:
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float g);
     bool freezeRotation = true;
+    // A body at rest falls asleep, and a sleeping body misses the triggers
+    // that move into it (a road scrolling under a car standing still).
+    bool neverSleep() const { return neverSleep_; }
+    void SetNeverSleep(bool never);
     // Kilograms when above 0; else the shapes' area at density 1 decides.
     float mass = 0;
 
@@ -43,6 +47,7 @@ private:
     void ApplyMass();
     BodyType bodyType_ = BodyType::Dynamic;
     float gravityScale_ = 1;
+    bool neverSleep_ = false;
     Vec2 pendingVelocity_{};
     b2Body* body_ = nullptr;
     uint64_t writtenVersion_ = 0;  // transform version the body last wrote or read

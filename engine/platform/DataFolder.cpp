@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/TextFile.h"
 
 namespace eng {
 namespace {
@@ -37,6 +38,7 @@ DataFolder DataFolder::Open(std::string_view dirOverride) {
     fs::create_directories(root, ec);
     if (ec || !fs::is_directory(root, ec))
         Log::Error("Cannot create the data folder " + root + ": " + ec.message());
+    TextFile::RemoveStaleTemporaries(root);
     return DataFolder(root);
 }
 

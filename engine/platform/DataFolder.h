@@ -12,7 +12,8 @@ class DataFolder {
   public:
     // dirOverride is the --data-dir flag; empty means the platform's per-user
     // folder. The folder is created if missing; a failure is logged and later
-    // writes into it fail with their own errors.
+    // writes into it fail with their own errors. Temporaries left by writes
+    // that were killed half-way are removed.
     static DataFolder Open(std::string_view dirOverride = {});
 
     // Absolute path without a trailing separator.

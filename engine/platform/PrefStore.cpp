@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -14,6 +15,8 @@
 
 namespace eng {
 namespace {
+
+namespace fs = std::filesystem;
 
 static_assert(sizeof(int) == 4, "preference values are 32-bit integers");
 
@@ -54,13 +57,31 @@ PrefStore::PrefStore(std::string path) : path_(std::move(path)) {
         Log::Error("Preference store has no file; changes are kept in memory only");
         return;
     }
+    std::error_code ec;
+    if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
+        Log::Error("Preference store " + path_ + " is an empty file: the saved progress is gone; starting anew");
     std::string reason;
     OpenResult result = TryOpen(reason);
     if (result == OpenResult::Corrupt) {
-        Log::Error("Preference store " + path_ + " is unreadable (" + reason + "); moving it to " + path_ +
-                   ".corrupt and starting empty");
-        MoveAside();
+        int dropped = 0;
+        std::map<std::string, int, std::less<>> kept = SalvageValues(dropped);
+        std::string aside = MoveAside();
+        if (aside.empty()) {
+            Log::Error("Preference store " + path_ + " is unreadable (" + reason + ") and could not be moved aside; " +
+                       std::to_string(kept.size()) + " values read from it are kept in memory only");
+            values_ = std::move(kept);
+            return;
+        }
+        Log::Error("Preference store " + path_ + " is unreadable (" + reason + "); moved it to " + aside +
+                   ", keeping the " + std::to_string(kept.size()) + " values still readable" +
+                   (dropped ? " and dropping " + std::to_string(dropped) + " damaged rows" : ""));
         result = TryOpen(reason);
+        for (const auto& [key, value] : kept) SetInt(key, value);
+    }
+    if (result == OpenResult::Failed && LoadReadOnly()) {
+        Log::Error("Preference store " + path_ + " cannot be written (" + reason +
+                   "); showing the saved progress, but changes are not saved");
+        return;
     }
     if (result != OpenResult::Ok)
         Log::Error("Preference store " + path_ + " could not be opened (" + reason +
@@ -177,20 +198,67 @@ bool PrefStore::PrepareStatements(std::string& reason) {
     return ok;
 }
 
-void PrefStore::MoveAside() {
-    namespace fs = std::filesystem;
+std::string PrefStore::MoveAside() {
+    // Every damaged copy keeps its own name; none is ever overwritten or deleted.
+    std::string aside;
     std::error_code ec;
-    fs::rename(path_, path_ + ".corrupt", ec);
+    for (int n = 1; n < 1000 && aside.empty(); ++n) {
+        std::string name = path_ + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (!fs::exists(fs::symlink_status(name, ec)) && !fs::exists(fs::symlink_status(name + "-wal", ec)))
+            aside = name;
+    }
+    if (aside.empty()) return {};
+    fs::rename(path_, aside, ec);
     if (ec) {
-        Log::Error("Could not move " + path_ + " aside (" + ec.message() + "); deleting it");
-        fs::remove(path_, ec);
+        Log::Error("Could not move " + path_ + " to " + aside + " (" + ec.message() + ")");
+        return {};
     }
     // The old log belongs to the old file: replayed into a new one it would
     // bring the damage back.
-    fs::remove(path_ + ".corrupt-wal", ec);
-    fs::rename(path_ + "-wal", path_ + ".corrupt-wal", ec);
-    if (ec) fs::remove(path_ + "-wal", ec);
+    if (fs::exists(path_ + "-wal", ec)) fs::rename(path_ + "-wal", aside + "-wal", ec);
     fs::remove(path_ + "-shm", ec);
+    return aside;
+}
+
+std::map<std::string, int, std::less<>> PrefStore::SalvageValues(int& dropped) const {
+    std::map<std::string, int, std::less<>> kept;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
+        // Rows up to where the damage makes reading stop.
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            sqlite3_int64 value = sqlite3_column_int64(stmt, 1);
+            bool good = sqlite3_column_type(stmt, 0) == SQLITE_TEXT && sqlite3_column_type(stmt, 1) == SQLITE_INTEGER &&
+                        value >= INT_MIN && value <= INT_MAX;
+            if (good)
+                kept.insert_or_assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), static_cast<int>(value));
+            else
+                ++dropped;
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return kept;
+}
+
+bool PrefStore::LoadReadOnly() {
+    // A folder that cannot be written to cannot hold the log's index either:
+    // the file is then read as it stands (immutable).
+    for (const std::string& name : {path_, "file:" + path_ + "?immutable=1"}) {
+        std::string reason;
+        int flags = SQLITE_OPEN_READONLY | (name == path_ ? 0 : SQLITE_OPEN_URI);
+        std::error_code ec;
+        bool ok = fs::is_regular_file(path_, ec) && sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) == SQLITE_OK &&
+                  CheckSchema(reason) == OpenResult::Ok && LoadValues(reason) == OpenResult::Ok;
+        Close();
+        if (ok) {
+            readOnly_ = true;
+            return true;
+        }
+    }
+    values_.clear();
+    return false;
 }
 
 void PrefStore::Close() {

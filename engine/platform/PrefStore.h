@@ -1,9 +1,10 @@
 #pragma once
 // The preference store: 32-bit integers under string keys, kept in memory and
 // written through to an SQLite file on every change. It never fails to open:
-// a corrupt file is moved aside and replaced by an empty store, and a file
-// that cannot be opened at all leaves the store working in memory, in both
-// cases with a logged error. Main loop only.
+// a corrupt file is moved aside (under a name of its own) and replaced by a
+// store holding every row that could still be read; a file that can only be
+// read shows its values without saving changes; one that cannot be opened at
+// all leaves the store working in memory. Each case is logged. Main loop only.
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class PrefStore {
 
     // False when changes are kept in memory only (the file could not be opened).
     bool IsPersistent() const { return db_ != nullptr; }
+    // The saved values were read from a file that cannot be written (a
+    // read-only folder, a full disk): they show, changes are not saved.
+    bool IsReadOnly() const { return readOnly_; }
     const std::string& Path() const { return path_; }
 
   private:
@@ -46,7 +50,11 @@ class PrefStore {
     OpenResult CheckSchema(std::string& reason);
     OpenResult LoadValues(std::string& reason);
     bool PrepareStatements(std::string& reason);
-    void MoveAside();
+    // The damaged file's new name, or empty when it could not be moved.
+    std::string MoveAside();
+    // Every row of a damaged file that still reads as a key and a 32-bit value.
+    std::map<std::string, int, std::less<>> SalvageValues(int& dropped) const;
+    bool LoadReadOnly();
     void Close();
     bool Run(sqlite3_stmt* stmt, std::string_view what);
 
@@ -56,6 +64,7 @@ class PrefStore {
     sqlite3_stmt* deleteOne_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     std::map<std::string, int, std::less<>> values_;
+    bool readOnly_ = false;
 };
 
 }  // namespace eng

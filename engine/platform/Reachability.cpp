@@ -53,7 +53,7 @@ bool Reachability::SetForcedMode(std::string_view mode) {
 // The browser knows better than the interfaces it hides: navigator.onLine,
 // which its online and offline events keep current. Node has no navigator.
 bool Reachability::AnyInterfaceUp() {
-    return EM_ASM_INT({ return typeof navigator === 'undefined' || navigator.onLine ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return typeof navigator == 'undefined' || navigator.onLine ? 1 : 0; }) != 0;
 }
 #else
 bool Reachability::AnyInterfaceUp() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/TextFile.h"
 
@@ -167,7 +168,8 @@ int Settings::GetInt(std::string_view key, int defaultValue) const {
 float Settings::GetFloat(std::string_view key, float defaultValue) const {
     const Json* value = Find(key);
     if (!value) return defaultValue;
-    if (value->is_number()) return value->get<float>();
+    float number = 0;
+    if (value->is_number() && FloatInRange(value->get<double>(), number)) return number;
     if (value->is_string()) {
         if (auto parsed = NumberText::ToFloat(value->get<std::string>())) return *parsed;
     }

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -87,6 +89,24 @@ bool TextFile::WriteAtomic(const std::string& path, std::string_view text) {
     SyncFolder(folder);
     SaveSync::Written();
     return true;
+}
+
+int TextFile::RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        // "." + a name + "." + the six letters or digits mkstemp puts in.
+        bool ours = name.size() >= 9 && name[0] == '.' && name[name.size() - 7] == '.' &&
+                    std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c); });
+        std::error_code kind;
+        if (!ours || !it->is_regular_file(kind)) continue;
+        if (fs::remove(it->path(), kind)) {
+            ++removed;
+            Log::Warning("Removed " + it->path().string() + ", left by a write that did not finish");
+        }
+    }
+    return removed;
 }
 
 bool TextFile::Exists(const std::string& path) {

@@ -20,6 +20,10 @@ class TextFile {
     static bool WriteAtomic(const std::string& path, std::string_view text);
 
     static bool Exists(const std::string& path);
+
+    // Deletes the temporaries that writes killed half-way left in a folder
+    // (only names WriteAtomic makes: ".<name>.XXXXXX"); returns how many.
+    static int RemoveStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace eng

@@ -61,7 +61,7 @@ bool UrlOpener::Open(const std::string& url) {
 bool UrlOpener::Spawn(const std::string& url) {
     bool opened = EM_ASM_INT(
         {
-            if (typeof window === 'undefined') return 0;  // node: no browser
+            if (typeof window == 'undefined') return 0;  // node: no browser
             var tab = window.open(UTF8ToString($0), '_blank');
             if (tab) tab.opener = null;  // the store page gets no hold on the game
             return tab ? 1 : 0;

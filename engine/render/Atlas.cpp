@@ -95,6 +95,16 @@ std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png
     return page;
 }
 
+// A sprite's pixels on a page of their own.
+PixelBuffer CutOut(const Sprite& s) {
+    const int x0 = static_cast<int>(s.x), y0 = static_cast<int>(s.y);
+    PixelBuffer out(static_cast<int>(s.w), static_cast<int>(s.h));
+    const PixelBuffer& page = s.texture->pixels();
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.Set(x, y, page.At(x0 + x, y0 + y));
+    return out;
+}
+
 }  // namespace
 
 bool Atlas::Load(const std::string& dir) {
@@ -182,7 +192,10 @@ Texture* Atlas::AddTexture(std::unique_ptr<Texture> texture) {
 Texture* Atlas::FindTexture(const std::string& name) {
     auto& m = State().textures;
     auto it = m.find(name);
-    return it == m.end() ? nullptr : it->second.get();
+    if (it != m.end()) return it->second.get();
+    const Sprite* s = FindSprite(name);
+    if (!s || !s->texture || s->texture->pixels().empty()) return nullptr;
+    return AddTexture(std::make_unique<Texture>(name, CutOut(*s)));
 }
 
 Texture* Atlas::GetTexture(const std::string& name) {

@@ -26,6 +26,8 @@ public:
     static void AddSprite(const Sprite& sprite);                // replaces one of the same name
 
     static Texture* AddTexture(std::unique_ptr<Texture> texture);  // by its name
+    // A texture by name; a sprite's name gives a texture of its own pixels,
+    // cut from its page on first use, so a raw image can repeat it.
     static Texture* FindTexture(const std::string& name);
     static Texture* GetTexture(const std::string& name);  // logs a missing name once
 

@@ -364,7 +364,7 @@ SkeletonLoadResult SkeletonJson::Parse(std::string_view text, const std::string&
         json root;
         try {
             root = json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
             throw SkeletonLoadError(fileName, "", std::string("not valid JSON: ") + e.what());
         }
         auto data = std::make_shared<SkeletonData>(std::filesystem::path(fileName).stem().string());

@@ -11,6 +11,19 @@ H Linked(H h, Transform& t) {
     return h;
 }
 
+// One coordinate of a vector property of the transform.
+TweenHandle Axis(Transform& t, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), float Vec3::*axis,
+                 float end, float duration) {
+    return Linked(To([&t, get, axis] { return (t.*get)().*axis; },
+                     [&t, get, set, axis](float v) {
+                         Vec3 p = (t.*get)();
+                         p.*axis = v;
+                         (t.*set)(p);
+                     },
+                     end, duration),
+                  t);
+}
+
 }  // namespace
 
 TweenHandle Move(Transform& t, Vec3 end, float duration) {
@@ -18,23 +31,23 @@ TweenHandle Move(Transform& t, Vec3 end, float duration) {
 }
 
 TweenHandle MoveX(Transform& t, float endX, float duration) {
-    return Linked(To([&t] { return t.position().x; },
-                     [&t](float x) {
-                         Vec3 p = t.position();
-                         t.SetPosition({x, p.y, p.z});
-                     },
-                     endX, duration),
-                  t);
+    return Axis(t, &Transform::position, &Transform::SetPosition, &Vec3::x, endX, duration);
 }
 
 TweenHandle MoveY(Transform& t, float endY, float duration) {
-    return Linked(To([&t] { return t.position().y; },
-                     [&t](float y) {
-                         Vec3 p = t.position();
-                         t.SetPosition({p.x, y, p.z});
-                     },
-                     endY, duration),
-                  t);
+    return Axis(t, &Transform::position, &Transform::SetPosition, &Vec3::y, endY, duration);
+}
+
+TweenHandle LocalMoveX(Transform& t, float endX, float duration) {
+    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::x, endX, duration);
+}
+
+TweenHandle LocalMoveY(Transform& t, float endY, float duration) {
+    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::y, endY, duration);
+}
+
+TweenHandle ScaleX(Transform& t, float endX, float duration) {
+    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vec3::x, endX, duration);
 }
 
 TweenHandle LocalMove(Transform& t, Vec3 end, float duration) {

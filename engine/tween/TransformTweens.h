@@ -11,8 +11,11 @@ TweenHandle Move(Transform& t, Vec3 end, float duration);
 TweenHandle MoveX(Transform& t, float endX, float duration);
 TweenHandle MoveY(Transform& t, float endY, float duration);
 TweenHandle LocalMove(Transform& t, Vec3 end, float duration);
+TweenHandle LocalMoveX(Transform& t, float endX, float duration);
+TweenHandle LocalMoveY(Transform& t, float endY, float duration);
 TweenHandle Scale(Transform& t, Vec3 end, float duration);
 TweenHandle Scale(Transform& t, float end, float duration);
+TweenHandle ScaleX(Transform& t, float endX, float duration);  // local scale's x
 TweenHandle Rotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode = RotateMode::Shortest);
 TweenHandle LocalRotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode = RotateMode::Shortest);
 // Adds `delta` degrees on the world axes over the duration.

@@ -34,6 +34,10 @@ public:
         return instance;
     }
 
+    // The registered instance or null, without a search or a warning (for
+    // per-frame checks that may run where the service is absent).
+    static T* Registered() { return instance; }
+
     // Set in the scene: the object survives scene unloads.
     bool dontDestroyOnLoad = false;
 

@@ -2,6 +2,7 @@
 
 
 #include "engine/app/ScriptRunner.h"
+#include "game/app/SoakCommands.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/ui/CanvasManager.h"
 
@@ -32,10 +33,27 @@ std::optional<eng::ScriptRunner::Task> SetPref(const Args& a, const std::string&
     };
 }
 
+// A pet's look file written as the nail care service writes it.
+std::optional<eng::ScriptRunner::Task> SetLook(const Args& a, const std::string&, std::string* err) {
+    if (a.size() != 2) {
+        *err = "set-look SKIN PAD";
+        return std::nullopt;
+    }
+    PetSkinSave look(a[0], a[1]);
+    return [look](int) {
+        DynamicDataManager* data = DynamicDataManager::Ins();
+        if (!data) return eng::ScriptStatus::Fail("the player's progress is not loaded yet");
+        if (!data->SavePetData(look, look.skinName)) return eng::ScriptStatus::Fail("could not write the look of " + look.skinName);
+        return eng::ScriptStatus::Ok();
+    };
+}
+
 }  // namespace
 
 void GameCommands::Register() {
     eng::ScriptRunner::Register("set-pref", SetPref);
+    eng::ScriptRunner::Register("set-look", SetLook);
+    SoakCommands::Register();
     eng::ScriptRunner::SetScreenQuery([](const std::string& id) {
         CanvasManager* canvas = CanvasManager::Ins();
         return canvas && canvas->IsScreenActive(id);

@@ -5,6 +5,7 @@
 
 #include "engine/app/AppServices.h"
 #include "engine/assets/Assets.h"
+#include "game/app/SaveNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -97,6 +98,7 @@ eng::Routine GameManager::WaitLoadData() {
     }
     progress->LoadData();
     co_await eng::WaitUntil([] { return DynamicDataManager::Ins() && DynamicDataManager::Ins()->IsDataLoaded; });
+    SaveNotice::ShowIfUnsaved();
     if (FurnitureManager* furniture = FurnitureManager::Ins()) furniture->LoadFurniture();
     if (CharacterManager* roster = CharacterManager::Ins()) {
         roster->LoadCharacter(CreateCharacterPos);

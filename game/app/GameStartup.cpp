@@ -30,6 +30,9 @@ void OpenPlayerData(const eng::LaunchOptions& options) {
         [](const std::string& key, int value) { eng::EventStream::Emit("pref", {{"key", key}, {"value", value}}); });
     DynamicDataManager::OnBalanceChanged.Add(
         [](int coins, int hearts) { eng::EventStream::Emit("balance", {{"coins", coins}, {"hearts", hearts}}); });
+    DynamicDataManager::OnPetLookSaved.Add([](const std::string& id, const PetSkinSave& look) {
+        eng::EventStream::Emit("look", {{"skinName", id}, {"skinPad", look.skinPad}});
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/Assets.h"
 #include "game/data/FurnitureTemplateCheck.h"
 #include "game/data/StaticDataManager.h"
 
@@ -45,6 +46,12 @@ private:
     const StaticDataManager& data_;
     std::vector<std::string> problems_;
 };
+
+// Empty when the reference names a prefab that exists.
+std::string UnresolvedPrefab(const char* field, const eng::AssetRef& ref) {
+    std::string problem = eng::Assets::CheckAsset(ref);
+    return problem.empty() ? problem : std::string(field) + " \"prefab:" + ref.name + "\" does not resolve: " + problem;
+}
 
 std::string Row(const char* list, size_t i, const std::string& id) {
     return std::string(list) + "[" + std::to_string(i) + "]" + (id.empty() ? "" : " (" + id + ")");
@@ -121,7 +128,10 @@ void CheckFurniture(const StaticDataManager& data, Checker& c) {
             for (const std::string& problem : FurnitureTemplateCheck::Problems(f, Contains(wishes, f.id)))
                 c.Problem("FurnitureData", row, problem);
         }
-        if (f.objectUI.empty()) c.Problem("FurnitureData", row, "objectUI is empty");
+        if (f.objectUI.empty())
+            c.Problem("FurnitureData", row, "objectUI is empty");
+        else if (std::string problem = UnresolvedPrefab("objectUI", f.objectUI); !problem.empty())
+            c.Problem("FurnitureData", row, problem);
         if (f.price < 0) c.Problem("FurnitureData", row, "price is negative");
     }
 }
@@ -196,6 +206,17 @@ void CheckListSizes(const StaticDataManager& data, Checker& c) {
     atLeast("DriveData", "listDecor", data.driveData.listDecor.size(), 1, "the drive game");
 }
 
+void CheckDriveTemplates(const StaticDataManager& data, Checker& c) {
+    struct List {
+        const char* name;
+        const std::vector<eng::AssetRef>& refs;
+    };
+    for (const List& list : {List{"listMap", data.driveData.listMap}, List{"listDecor", data.driveData.listDecor}})
+        for (size_t i = 0; i < list.refs.size(); ++i)
+            if (std::string problem = UnresolvedPrefab("template", list.refs[i]); !problem.empty())
+                c.Problem("DriveData", Row(list.name, i, ""), problem);
+}
+
 void CheckTuning(const StaticDataManager& data, Checker& c) {
     // A walk lasts distance / velocityPet.
     if (!(data.staticGameData.velocityPet > 0)) c.Problem("StaticGameData", "velocityPet", "must be above 0");
@@ -231,6 +252,7 @@ std::vector<std::string> CatalogueCheck::Run(const StaticDataManager& data,
     CheckPads(data, c);
     CheckPills(data, c);
     CheckListSizes(data, c);
+    CheckDriveTemplates(data, c);
     CheckTuning(data, c);
     return c.Take();
 }

@@ -8,7 +8,7 @@ namespace game {
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, DataErrors& errors) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         errors.Add("", std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }

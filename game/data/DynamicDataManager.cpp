@@ -1,8 +1,11 @@
 #include "game/data/DynamicDataManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/TextFile.h"
@@ -84,14 +87,34 @@ void DynamicDataManager::SetNumHeart(int value) {
     OnBalanceChanged.InvokeIfAny(numCoin, numHeart);
 }
 
+void DynamicDataManager::AddNumCoin(int delta) {
+    SetNumCoin(eng::SaturatingAdd(numCoin, delta));
+}
+
+void DynamicDataManager::AddNumHeart(int delta) {
+    SetNumHeart(eng::SaturatingAdd(numHeart, delta));
+}
+
+int DynamicDataManager::LoadMended(const std::string& key, int lo, int hi, const char* what) {
+    int stored = LoadDataPrefs(key);
+    int value = std::clamp(stored, lo, hi);
+    if (value != stored) {
+        eng::Log::Warning("The stored " + std::string(what) + " \"" + key + "\" was " + std::to_string(stored) +
+                          "; mended to " + std::to_string(value));
+        SaveDataPrefs(key, value);
+    }
+    return value;
+}
+
 void DynamicDataManager::LoadData() {
-    numCoin = LoadDataPrefs(NumCoinPrefString);
-    numHeart = LoadDataPrefs(NumHeartPrefString);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    numCoin = LoadMended(NumCoinPrefString, 0, kMax, "coin balance");
+    numHeart = LoadMended(NumHeartPrefString, 0, kMax, "heart balance");
     // The roster reads every owned pet's file at start and has no look to
     // fall back on, so a lost or damaged file is mended here.
     if (StaticDataManager* data = StaticDataManager::Ins())
         for (const PetClass& pet : data->petData.listPet)
-            if (IsOwned(pet.id)) LoadPetLook(pet);
+            if (LoadMended(pet.id, 0, kMaxPetsOfAKind, "pet count") != 0) LoadPetLook(pet);
     if (AudioManager* audio = AudioManager::Ins()) audio->LoadDataAudio();
     IsDataLoaded = true;
 }
@@ -116,7 +139,9 @@ std::string DynamicDataManager::PetFilePath(const std::string& id) const {
 bool DynamicDataManager::SavePetData(const PetSkinSave& data, const std::string& id) {
     eng::Log::Info(Folder().Root());
     std::string path = PetFilePath(id);
-    return !path.empty() && eng::TextFile::WriteAtomic(path, data.ToJson());
+    if (path.empty() || !eng::TextFile::WriteAtomic(path, data.ToJson())) return false;
+    OnPetLookSaved.InvokeIfAny(id, data);
+    return true;
 }
 
 std::optional<std::string> DynamicDataManager::LoadPetData(const std::string& id) {

@@ -43,9 +43,19 @@ public:
     int NumHeart() const { return numHeart; }
     void SetNumHeart(int value);
 
-    // Reads the balances (raising nothing), makes sure every owned pet has a
-    // readable look file and has the audio manager apply the stored sound
-    // settings; then IsDataLoaded.
+    // Earnings (or, negative, spending) held at the int range; a result
+    // below zero is refused like any negative balance.
+    void AddNumCoin(int delta);
+    void AddNumHeart(int delta);
+
+    // More pets of one kind than this would crowd the room (and a damaged
+    // count would make thousands); a stored count above it is cut down.
+    static constexpr int kMaxPetsOfAKind = 5;
+
+    // Reads the balances (raising nothing) and the owned pet counts, mending
+    // negative balances and counts outside 0..kMaxPetsOfAKind in the store
+    // with a warning; makes sure every owned pet has a readable look file and
+    // has the audio manager apply the stored sound settings; then IsDataLoaded.
     void LoadData();
 
     void SaveDataPrefs(const std::string& key, int value);
@@ -74,11 +84,15 @@ public:
     // before the home scene is loaded.
     inline static eng::Event<const std::string&, int> OnPrefChanged;
     inline static eng::Event<int, int> OnBalanceChanged;
+    // Every look file written in full (skin name, look).
+    inline static eng::Event<const std::string&, const PetSkinSave&> OnPetLookSaved;
 
 private:
     // Empty when the id is no plain file name (logged).
     std::string PetFilePath(const std::string& id) const;
     bool SetBalance(int& balance, int value, const std::string& key, const char* what);
+    // The stored value of key held to lo..hi; a value outside is written back mended.
+    int LoadMended(const std::string& key, int lo, int hi, const char* what);
 
     int numCoin = 0;
     int numHeart = 0;

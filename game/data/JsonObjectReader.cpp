@@ -104,9 +104,7 @@ void JsonObjectReader::Field(const char* key, int& v, Presence p) {
 void JsonObjectReader::Field(const char* key, float& v, Presence p) {
     const json* j = Take(key, p);
     if (!j) return;
-    if (j->is_number())
-        v = j->get<float>();
-    else
+    if (!j->is_number() || !eng::FloatInRange(j->get<double>(), v))
         Problem(key, "expected a number, found " + Describe(*j));
 }
 
@@ -123,12 +121,13 @@ void JsonObjectReader::Field(const char* key, eng::Vec3& v, Presence p) {
     const json* j = Take(key, p);
     if (!j) return;
     bool ok = j->is_array() && (j->size() == 2 || j->size() == 3);
-    for (size_t i = 0; ok && i < j->size(); ++i) ok = (*j)[i].is_number();
+    float f[3] = {0, 0, 0};
+    for (size_t i = 0; ok && i < j->size(); ++i) ok = (*j)[i].is_number() && eng::FloatInRange((*j)[i].get<double>(), f[i]);
     if (!ok) {
         Problem(key, "expected [x, y] or [x, y, z] numbers, found " + j->dump());
         return;
     }
-    v = {(*j)[0].get<float>(), (*j)[1].get<float>(), j->size() == 3 ? (*j)[2].get<float>() : 0.0f};
+    v = {f[0], f[1], f[2]};
 }
 
 void JsonObjectReader::Field(const char* key, eng::AssetRef& v, eng::AssetKind kind, Presence p) {

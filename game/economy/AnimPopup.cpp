@@ -14,6 +14,7 @@ void AnimPopup::Reflect(eng::Reflector& r) {
     r.Field("postBefore", postBefore);
     r.Field("scaleBefore", scaleBefore);
     r.Field("timeAnim", timeAnim);
+    r.Field("realTime", realTime);
 }
 
 void AnimPopup::OpentAnim() {
@@ -40,8 +41,8 @@ void AnimPopup::Slide(eng::Vec3 position, eng::Vec3 scale, eng::Ease ease, std::
     scale_.Kill();
     isAnimPlaying = true;
     eng::Transform& panel = rect->transform();
-    scale_ = eng::Tweens::Scale(panel, scale, timeAnim).SetEase(ease);
-    move_ = eng::Tweens::LocalMove(panel, position, timeAnim).SetEase(ease).OnComplete([this, finish = std::move(finish)] {
+    scale_ = eng::Tweens::Scale(panel, scale, timeAnim).SetEase(ease).SetUpdate(realTime);
+    move_ = eng::Tweens::LocalMove(panel, position, timeAnim).SetEase(ease).SetUpdate(realTime).OnComplete([this, finish = std::move(finish)] {
         isAnimPlaying = false;
         if (finish) finish();
     });

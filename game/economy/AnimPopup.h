@@ -26,6 +26,8 @@ public:
     eng::Vec2 postBefore{0, -1600};
     eng::Vec3 scaleBefore{1, 1, 1};
     float timeAnim = 0.5f;
+    // Slides on real time: a popup over a frozen game (no internet) still moves.
+    bool realTime = false;
 
     void OpentAnim();
     void CloseAnim(std::function<void()> finish = {});

@@ -85,21 +85,34 @@ void CurrencyBar::LoadCurrency() {
     }
 }
 
-void CurrencyBar::AddCurrency(eng::Vec3 pos, bool isForce, float timeEffect) {
+eng::TweenHandle CurrencyBar::Fly(eng::Vec3 pos, float seconds, std::function<void()> onLand) {
     EffectCurrencyUI* fly = FreeIcon();
-    if (!fly) return;
+    if (!fly) return {};
     eng::Transform& t = fly->transform();
     t.SetPosition(pos);
-    eng::TweenHandle move = eng::Tweens::LocalMove(t, {}, timeEffect);
+    eng::GameObject* object = &fly->gameObject();
+    return eng::Tweens::LocalMove(t, {}, seconds).OnComplete([object, onLand = std::move(onLand)] {
+        object->SetActive(false);
+        onLand();
+    });
+}
+
+void CurrencyBar::AddCurrency(eng::Vec3 pos, bool isForce, float timeEffect) {
+    eng::TweenHandle move = Fly(pos, timeEffect, [this] { ChangeCurrency(1); });
+    if (!move.IsActive()) return;
     if (isForce)
         move.SetEase(eng::Ease::Linear);
     else
         move.SetEase(eng::Ease::InBack).SetDelay(eng::Random::Range(0.9f, 2.1f));
-    eng::GameObject* object = &fly->gameObject();
-    move.OnComplete([this, object] {
-        object->SetActive(false);
-        ChangeCurrency(1);
-    });
+}
+
+void CurrencyBar::FlyIn(eng::Vec3 pos, int count) {
+    for (int i = 0; i < count; ++i)
+        Fly(pos, kFlyInSeconds, [] {
+            if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
+        })
+            .SetEase(eng::Ease::InBack)
+            .SetDelay(kFlyInStagger * static_cast<float>(i));
 }
 
 void CurrencyBar::FadeAll(float alpha) {
@@ -112,10 +125,10 @@ void CurrencyBar::ChangeCurrency(int val) {
     if (DynamicDataManager* data = DynamicDataManager::Ins()) {
         switch (unit) {
             case CurrencyUnit::coins:
-                data->SetNumCoin(data->NumCoin() + val);
+                data->AddNumCoin(val);
                 break;
             case CurrencyUnit::heart:
-                data->SetNumHeart(data->NumHeart() + val);
+                data->AddNumHeart(val);
                 break;
         }
     }
@@ -124,7 +137,7 @@ void CurrencyBar::ChangeCurrency(int val) {
 
 void CurrencyBar::CurBtnOnClick() {
     if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::MoreCurrencyPopup, {eng::Boxed(unit)}, CanvasManager::kInFront, true);
+        canvas->OpenUI(StaticClass::MoreCurrencyPopup, {eng::Boxed(unit), false, this}, CanvasManager::kInFront, true);
 }
 
 }  // namespace game

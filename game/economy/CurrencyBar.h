@@ -3,10 +3,12 @@
 // the more-currency popup for its unit; AddCurrency flies a small icon into
 // the bar and credits one unit when the icon lands. Flying icons are pooled:
 // five are made on the bar's first frame, more only while all are in flight.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/Reflect.h"
 #include "game/economy/CurrencyUnit.h"
 
@@ -29,6 +31,8 @@ public:
 
     static constexpr int kInitialPool = 5;
     static constexpr int kLandingSound = 6;
+    static constexpr float kFlyInSeconds = 0.6f;
+    static constexpr float kFlyInStagger = 0.08f;
 
     eng::Button* curBtn = nullptr;
     CurrencyUnit unit = CurrencyUnit::coins;
@@ -46,6 +50,9 @@ public:
     // credited when it lands. isForce: straight and at once, else eased in
     // after a random pause.
     void AddCurrency(eng::Vec3 pos, bool isForce, float timeEffect);
+    // A reward already credited, shown arriving: `count` icons fly from pos
+    // into the bar one after another, each landing with the landing sound.
+    void FlyIn(eng::Vec3 pos, int count);
     // Background, number and "+" to this opacity, at once.
     void FadeAll(float alpha);
 
@@ -62,6 +69,8 @@ private:
     void ChangeCurrency(int val);
     EffectCurrencyUI* MakeIcon();
     EffectCurrencyUI* FreeIcon();
+    // One icon from pos to the landing point; onLand runs as it lands.
+    eng::TweenHandle Fly(eng::Vec3 pos, float seconds, std::function<void()> onLand);
 
     std::vector<EffectCurrencyUI*> pool_;
 };

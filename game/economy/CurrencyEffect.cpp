@@ -32,21 +32,22 @@ void CurrencyEffect::Setup(bool haveC) {
     CheckHack();
 }
 
-void CurrencyEffect::Claim(eng::Transform& targetPos) {
+void CurrencyEffect::Claim(eng::Transform& targetPos, std::function<void()> landed) {
     gameObject().SetActive(true);
     eng::Tweens::Move(transform(), targetPos.position(), 0.7f)
         .SetDelay(eng::Random::Range(0.2f, 0.7f))
         .SetEase(eng::Ease::InBack)
-        .OnComplete([this] {
+        .OnComplete([this, landed = std::move(landed)] {
             if (DynamicDataManager* data = DynamicDataManager::Ins()) {
                 if (unit == CurrencyUnit::heart)
-                    data->SetNumHeart(data->NumHeart() + 1);
+                    data->AddNumHeart(1);
                 else
-                    data->SetNumCoin(data->NumCoin() + 1);
+                    data->AddNumCoin(1);
             }
             if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
             transform().SetLocalPosition(localPos);
             gameObject().SetActive(false);
+            if (landed) landed();
         });
 }
 

@@ -2,6 +2,8 @@
 // A reward icon placed in a screen's layout (the result screen has rows of
 // them): it pops in when it is part of the reward, then flies to a bar and
 // credits one unit of its currency on arrival.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "game/economy/CurrencyUnit.h"
@@ -28,7 +30,8 @@ public:
     // haveC: this icon is part of the reward and shows (popping in); else hidden.
     void Setup(bool haveC);
     // Flies to targetPos (read now) and credits one unit on arrival.
-    void Claim(eng::Transform& targetPos);
+    // `landed` runs once the unit is credited (the result screen lights its tray).
+    void Claim(eng::Transform& targetPos, std::function<void()> landed = {});
     void CheckHack();
 };
 

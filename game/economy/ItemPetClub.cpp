@@ -10,6 +10,7 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
+#include "game/economy/PriceLabel.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/ui/CanvasManager.h"
@@ -55,7 +56,7 @@ void ItemPetClub::SetupItem(const game::PetClass& petClass) {
     }
     id = petClass.id;
     price = petClass.price;
-    if (priceText) priceText->text = std::to_string(price);
+    if (priceText) priceText->text = PriceLabel::Text(price);
 
     DynamicDataManager* data = DynamicDataManager::Ins();
     if (data && data->LoadDataPrefs(id) != 0) {
@@ -90,7 +91,7 @@ void ItemPetClub::BuyBtnOnClick() {
     if (!data) return;
     if (data->NumHeart() < price) {
         if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::heart}, CanvasManager::kInFront, true);
+            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::heart, true}, CanvasManager::kInFront, true);
         return;
     }
     // The very first pet comes without an advert.

@@ -11,6 +11,7 @@
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
+#include "game/economy/PriceLabel.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/ui/CanvasManager.h"
@@ -61,7 +62,7 @@ void ItemShopFurniture::SetupItem(const FurnitureClass& furClass) {
     }
     id = furClass.id;
     price = furClass.price;
-    if (Price) Price->text = std::to_string(price);
+    if (Price) Price->text = PriceLabel::Text(price);
 
     DynamicDataManager* data = DynamicDataManager::Ins();
     if (data && data->LoadDataPrefs(id) != 0) {
@@ -86,7 +87,7 @@ void ItemShopFurniture::ChangeState(BuyBtnState s) {
         }
         Show(BuyBtn, true);
     }
-    Show(icon, !sold);
+    Show(icon, !sold && !PriceLabel::IsFree(price));
     Show(Price, !sold);
     Show(BuyAdsBtn, !sold);
 }
@@ -107,7 +108,7 @@ void ItemShopFurniture::BuyBtnOnClick() {
     if (!data) return;
     if (data->NumCoin() < price) {
         if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::coins}, CanvasManager::kInFront, true);
+            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::coins, true}, CanvasManager::kInFront, true);
         return;
     }
     // The very first piece comes without an advert.

@@ -4,13 +4,16 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Boxed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/AnimPopup.h"
+#include "game/economy/CurrencyBar.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
+#include "game/services/UIManager.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {
@@ -24,6 +27,8 @@ void MoreCurrencyPopup::Reflect(eng::Reflector& r) {
     r.Field("icon", icon);
     r.Field("spr", spr, eng::AssetKind::Sprite);
     r.Enum("unitCur", unitCur, kCurrencyUnitNames);
+    r.Field("title", title);
+    r.Field("body", body);
 }
 
 void MoreCurrencyPopup::Start() {
@@ -46,6 +51,17 @@ void MoreCurrencyPopup::Init(const eng::BoxedArray& initParams) {
         icon->sprite.Set(spr[index].name);
         icon->SetNativeSize();
     }
+    const bool* fellShort = eng::Unbox<bool>(initParams, 1);
+    CurrencyBar* const* bar = eng::Unbox<CurrencyBar*>(initParams, 2);
+    asker_ = bar ? *bar : nullptr;
+    askerHandle_ = asker_ ? asker_->handle() : eng::Handle{};
+    const bool hearts = unitCur == CurrencyUnit::heart;
+    if (title)
+        title->text = fellShort && *fellShort ? (hearts ? "Not enough hearts" : "Not enough coins")
+                                              : (hearts ? "More hearts" : "More coins");
+    if (body)
+        body->text = "Watch a short video for " + std::to_string(hearts ? kRewardHearts : kRewardCoins) +
+                     (hearts ? " hearts!" : " coins!");
     if (Anim) Anim->OpentAnim();
 }
 
@@ -88,13 +104,24 @@ void MoreCurrencyPopup::Reward(CurrencyUnit unit) {
     }
     HandleFireBase* analytics = HandleFireBase::Instance();
     if (unit == CurrencyUnit::heart) {
-        data->SetNumHeart(data->NumHeart() + kRewardHearts);
+        data->AddNumHeart(kRewardHearts);
         if (analytics) analytics->LogEventWithString("reward_heart");
     } else {
-        data->SetNumCoin(data->NumCoin() + kRewardCoins);
+        data->AddNumCoin(kRewardCoins);
         if (analytics) analytics->LogEventWithString("reward_coin");
     }
+    // Paid at once, so nothing is lost if the game stops now; the icons only
+    // show the reward arriving.
+    if (CurrencyBar* bar = TargetBar(); bar && bar->unit == unit && bar->gameObject().activeInHierarchy())
+        bar->FlyIn(RewardBtn ? RewardBtn->transform().position() : transform().position(), kFlyingIcons);
     SlideOutAndClose();
+}
+
+CurrencyBar* MoreCurrencyPopup::TargetBar() const {
+    if (asker_ && eng::IsAlive(askerHandle_)) return asker_;
+    UIManager* ui = UIManager::Ins();
+    if (!ui) return nullptr;
+    return unitCur == CurrencyUnit::heart ? ui->HeartBar : ui->CoinsBar;
 }
 
 void MoreCurrencyPopup::SlideOutAndClose() {

@@ -1,7 +1,8 @@
 #pragma once
 // The offer of more coins or hearts for watching a rewarded advert. Opened
-// with the unit as its one argument by the balance bars and by purchases the
-// player cannot afford. The reward is paid once per advert watched.
+// by the balance bars and by purchases the player cannot afford; it says why
+// it opened and what the video gives. The reward is paid once per advert
+// watched, at once, and then shown flying into the bar that asked.
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 namespace eng {
 class Button;
 class Image;
+class Text;
 }  // namespace eng
 
 namespace game {
 
 class AnimPopup;
+class CurrencyBar;
 
 class MoreCurrencyPopup : public BaseUIMenu {
 public:
@@ -35,8 +38,13 @@ public:
     // Index 0 the coin icon, index 1 the heart icon.
     std::vector<eng::AssetRef> spr;
     CurrencyUnit unitCur = CurrencyUnit::coins;
+    eng::Text* title = nullptr;
+    eng::Text* body = nullptr;
 
-    // [unit as a boxed CurrencyUnit]
+    static constexpr int kFlyingIcons = 8;
+
+    // [unit as a boxed CurrencyUnit, optionally: whether a purchase fell
+    // short (bool), the bar the reward flies into (CurrencyBar*)]
     void Init(const eng::BoxedArray& initParams) override;
 
     // The rewarded advert's placement for a unit.
@@ -51,6 +59,10 @@ protected:
 private:
     void Reward(CurrencyUnit unit);
     void SlideOutAndClose();
+    // The bar that asked, else the room overlay's bar of the unit.
+    CurrencyBar* TargetBar() const;
+    CurrencyBar* asker_ = nullptr;
+    eng::Handle askerHandle_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/data/DynamicDataManager.h"
+#include "game/services/SuggestObject.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 
@@ -12,6 +13,8 @@ void SwipeScreen::Reflect(eng::Reflector& r) { r.State("enableClose", enableClos
 
 void SwipeScreen::OnEnable() {
     enableClose = false;
+    // Its own hand is the only hint while it is up.
+    if (SuggestObject* hint = SuggestObject::Ins()) hint->CloseSuggest();
     StartCoroutine(WaitEnableClose());
 }
 

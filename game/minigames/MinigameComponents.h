@@ -1,6 +1,8 @@
 #pragma once
+// The mini game menu and the mini games: their components, by name for layouts.
 
 namespace game {
-// The mini game menu and the mini games.
+
 void RegisterMinigameComponents();
+
 }  // namespace game

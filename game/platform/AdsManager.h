@@ -63,6 +63,8 @@ public:
     virtual void LoadBanner() = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
+    // The banner strip is on screen now (screens keep their controls above it).
+    virtual bool IsBannerShown() const { return false; }
     virtual void InitAOACallback() = 0;
     virtual void LoadAOA() = 0;
     // Neither argument is read.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -34,7 +35,10 @@ std::string Column(sqlite3_stmt* stmt, int i) {
 
 }  // namespace
 
-AnalyticsEventStore::AnalyticsEventStore(std::string path) : path_(std::move(path)) {
+AnalyticsEventStore::AnalyticsEventStore(std::string path) : AnalyticsEventStore(std::move(path), Limits{}) {}
+
+AnalyticsEventStore::AnalyticsEventStore(std::string path, Limits limits)
+    : path_(std::move(path)), limits_(limits) {
     if (path_.empty()) {
         eng::Log::Error("Analytics event store has no file; events are not stored");
         return;
@@ -80,13 +84,32 @@ bool AnalyticsEventStore::Open(std::string& reason) {
         prepare("INSERT INTO events (time, kind, name, params) VALUES (?1, ?2, ?3, ?4)", &insert_) &&
         prepare("SELECT id, time, kind, name, params FROM events WHERE uploaded = 0 ORDER BY id LIMIT ?1",
                 &pending_) &&
-        prepare("UPDATE events SET uploaded = 1 WHERE uploaded = 0 AND id <= ?1", &markUploaded_);
-    if (!ok) reason = sqlite3_errmsg(db_);
-    return ok;
+        prepare("UPDATE events SET uploaded = 1 WHERE uploaded = 0 AND id <= ?1", &markUploaded_) &&
+        prepare("DELETE FROM events WHERE uploaded = 1 OR time < ?1 OR "
+                "id <= (SELECT max(id) FROM events) - ?2",
+                &prune_);
+    if (!ok) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    sqlite3_stmt* newest = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT max(time) FROM events", -1, &newest, nullptr) == SQLITE_OK &&
+        sqlite3_step(newest) == SQLITE_ROW)
+        newest_ = sqlite3_column_double(newest, 0);
+    sqlite3_finalize(newest);
+    Prune(newest_);
+    return true;
+}
+
+void AnalyticsEventStore::Prune(double now) {
+    appendsSincePrune_ = 0;
+    sqlite3_bind_double(prune_, 1, now - limits_.maxAgeSeconds);
+    sqlite3_bind_int(prune_, 2, limits_.maxRows);
+    Run(prune_, "drop old events");
 }
 
 void AnalyticsEventStore::Close() {
-    for (sqlite3_stmt** stmt : {&insert_, &pending_, &markUploaded_}) {
+    for (sqlite3_stmt** stmt : {&insert_, &pending_, &markUploaded_, &prune_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -110,7 +133,11 @@ bool AnalyticsEventStore::Append(double time, std::string_view kind, std::string
     sqlite3_bind_text(insert_, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(insert_, 3, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(insert_, 4, paramsJson.data(), static_cast<int>(paramsJson.size()), SQLITE_TRANSIENT);
-    return Run(insert_, "record an event");
+    if (!Run(insert_, "record an event")) return false;
+    newest_ = std::max(newest_, time);
+    // A delete now and then, not one per event, keeps recording cheap.
+    if (++appendsSincePrune_ >= 256) Prune(newest_);
+    return true;
 }
 
 std::vector<AnalyticsEventStore::Row> AnalyticsEventStore::PendingUpload(int limit) {
@@ -135,7 +162,9 @@ std::vector<AnalyticsEventStore::Row> AnalyticsEventStore::PendingUpload(int lim
 bool AnalyticsEventStore::MarkUploaded(int64_t lastId) {
     if (!db_) return false;
     sqlite3_bind_int64(markUploaded_, 1, lastId);
-    return Run(markUploaded_, "mark events as delivered");
+    if (!Run(markUploaded_, "mark events as delivered")) return false;
+    Prune(newest_);
+    return true;
 }
 
 }  // namespace game

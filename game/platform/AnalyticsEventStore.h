@@ -1,7 +1,7 @@
 #pragma once
 // The local event store: every analytics, attribution and user-property
-// event of the game, one row each, in <data>/analytics.sqlite, with a mark
-// for the rows the uploader has delivered. A store that cannot be opened is
+// event of the game, one row each, in <data>/analytics.sqlite, until the
+// uploader has delivered it. A store that cannot be opened is
 // logged once and the game runs on without it. Main loop only.
 #include <cstdint>
 #include <string>
@@ -25,7 +25,16 @@ public:
         std::string params;  // JSON object
     };
 
+    // The file stays bounded: delivered events are dropped, and so are
+    // events older than maxAgeSeconds and the oldest beyond maxRows (an
+    // upload address may never be set, or never answer).
+    struct Limits {
+        double maxAgeSeconds = 30 * 24 * 3600.0;
+        int maxRows = 20000;
+    };
+
     explicit AnalyticsEventStore(std::string path);
+    AnalyticsEventStore(std::string path, Limits limits);
     ~AnalyticsEventStore();
     AnalyticsEventStore(const AnalyticsEventStore&) = delete;
     AnalyticsEventStore& operator=(const AnalyticsEventStore&) = delete;
@@ -42,12 +51,18 @@ private:
     bool Open(std::string& reason);
     void Close();
     bool Run(sqlite3_stmt* stmt, const char* what);
+    // Drops what the limits say, relative to the time of the newest event.
+    void Prune(double now);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* pending_ = nullptr;
     sqlite3_stmt* markUploaded_ = nullptr;
+    sqlite3_stmt* prune_ = nullptr;
+    Limits limits_;
+    double newest_ = 0;
+    int appendsSincePrune_ = 0;
 };
 
 }  // namespace game

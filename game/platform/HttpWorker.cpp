@@ -2,12 +2,17 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 #include "engine/core/MainQueue.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace game {
@@ -50,35 +55,62 @@ void ApplyTimeout(httplib::Client& client, double seconds) {
     client.set_write_timeout(whole, micro);
 }
 
-HttpResponse Perform(httplib::Client& client, const std::string& path, const HttpRequest& request) {
+HttpResponse Perform(httplib::Client& client, const std::string& path, const HttpRequest& request,
+                     const std::atomic<bool>& late) {
     HttpResponse response;
     bool tooLong = false;
-    httplib::Result result =
-        request.method == HttpRequest::Method::Get
-            ? client.Get(path,
-                         [&](const char* data, size_t length) {
-                             if (response.body.size() + length > request.maxResponseBytes) {
-                                 tooLong = true;
-                                 return false;
-                             }
-                             response.body.append(data, length);
-                             return true;
-                         })
-            : client.Post(path, request.body, request.contentType);
-    if (tooLong) {
-        response.body.clear();
-        response.error = "the answer is longer than " + std::to_string(request.maxResponseBytes) + " bytes";
-        return response;
+    httplib::Request req;
+    req.method = request.method == HttpRequest::Method::Get ? "GET" : "POST";
+    req.path = path;
+    if (request.method == HttpRequest::Method::Post) {
+        req.body = request.body;
+        req.set_header("Content-Type", request.contentType);
     }
-    if (!result) {
+    // The answer is bounded as it arrives, never held whole first.
+    req.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
+        if (response.body.size() + length > request.maxResponseBytes) {
+            tooLong = true;
+            return false;
+        }
+        response.body.append(data, length);
+        return true;
+    };
+    httplib::Response res;
+    httplib::Error error = httplib::Error::Success;
+    bool ok = client.send(req, res, error);
+    if (late || tooLong || !ok) {
         response.body.clear();
-        response.error = httplib::to_string(result.error());
+        response.error = late ? "no complete answer within " + eng::NumberText::Format(request.deadlineSeconds) + " s"
+                         : tooLong ? "the answer is longer than " + std::to_string(request.maxResponseBytes) + " bytes"
+                                   : httplib::to_string(error);
         return response;
     }
     response.answered = true;
-    response.status = result->status;
-    if (request.method == HttpRequest::Method::Post)
-        response.body = result->body.substr(0, request.maxResponseBytes);
+    response.status = res.status;
+    return response;
+}
+
+// Runs the request, breaking it off when its deadline passes: a server that
+// trickles its answer a byte at a time never trips the read timeout.
+HttpResponse PerformWithDeadline(httplib::Client& client, const std::string& path, const HttpRequest& request) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> late{false};
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::duration<double>(request.deadlineSeconds), [&] { return done; })) {
+            late = true;
+            client.stop();
+        }
+    });
+    HttpResponse response = Perform(client, path, request, late);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
     return response;
 }
 
@@ -112,7 +144,7 @@ bool HttpWorker::Send(HttpRequest request, Done done) {
     ApplyTimeout(*client_, request.timeoutSeconds);
     thread_ = std::thread([client = client_, path = target->path, request = std::move(request),
                            deliver = std::move(deliver)]() mutable {
-        HttpResponse response = Perform(*client, path, request);
+        HttpResponse response = PerformWithDeadline(*client, path, request);
         eng::MainQueue::Post(
             [deliver = std::move(deliver), response = std::move(response)] { deliver(response); });
     });

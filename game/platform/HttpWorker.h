@@ -24,7 +24,9 @@ struct HttpRequest {
     std::string contentType;
     // Bounds the connection, and every read and write after it.
     double timeoutSeconds = 5;
-    // A longer answer is broken off and reported as an error.
+    // The whole request, however slowly the answer trickles in.
+    double deadlineSeconds = 20;
+    // A longer answer is broken off as it arrives and reported as an error.
     size_t maxResponseBytes = 64 * 1024;
 };
 

@@ -60,7 +60,7 @@ void Failed(emscripten_fetch_t* fetch) {
 }
 
 bool CanFetch() {
-    return EM_ASM_INT({ return typeof XMLHttpRequest != = 'undefined' ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return typeof XMLHttpRequest != 'undefined' ? 1 : 0; }) != 0;
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ void MAX_Manager::HideBanner() {
     Network().HideView(AdFormat::Banner);
 }
 
+bool MAX_Manager::IsBannerShown() const { return Network().IsViewVisible(AdFormat::Banner); }
+
 void MAX_Manager::InitAOACallback() {
     if (FirstRegistration(kAppOpen)) {
         auto& c = Network().callbacks(AdFormat::AppOpen);

@@ -46,6 +46,7 @@ public:
     void LoadBanner() override;
     void ShowBanner() override;
     void HideBanner() override;
+    bool IsBannerShown() const override;
     void InitAOACallback() override;
     void LoadAOA() override;
     void ShowAOA(Callback callback, bool ignoreCapping) override;

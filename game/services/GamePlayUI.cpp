@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
@@ -206,13 +205,7 @@ bool GamePlayUI::CheckNotiShop() {
 
 bool GamePlayUI::MinigameUnlocked() const {
     DynamicDataManager* progress = DynamicDataManager::Ins();
-    return PlacedFurniture() > 1 && progress && progress->LoadDataPrefs(kFirstSwipeScreen) == 1 && MinigameMenuExists();
-}
-
-bool GamePlayUI::MinigameMenuExists() {
-    // Until the menu is in the content, its button would open nothing.
-    const auto file = eng::Assets::FileOf(std::string("UI/") + StaticClass::MiniGameUI);
-    return file && eng::Assets::ContentFileExists(*file);
+    return PlacedFurniture() > 1 && progress && progress->LoadDataPrefs(kFirstSwipeScreen) == 1;
 }
 
 void GamePlayUI::PopIn(eng::Transform& t, float delay) {
@@ -250,7 +243,8 @@ eng::Routine GamePlayUI::WaitCheckTutorial() {
 }
 
 void GamePlayUI::AcCheckTutorial() {
-    SuggestObject* hint = SuggestObject::Ins();
+    // One hint hand at a time: the swipe lesson shows its own.
+    SuggestObject* hint = SwipeScreen && SwipeScreen->activeInHierarchy() ? nullptr : SuggestObject::Ins();
     if (RoomPets() <= 1 && CheckNotiClub()) {
         if (hint && ClubBtn) hint->SuggestClick(ClubBtn->gameObject());
         return;

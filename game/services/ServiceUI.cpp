@@ -129,16 +129,20 @@ void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay, std::func
                                .OnComplete([this, &tool, beforeReady = std::move(beforeReady)] {
                                    if (beforeReady) beforeReady();
                                    tool.Ready();
-                                   if (clock) {
-                                       clock->PlayClock();
-                                       SetShown(clock, true);
-                                   }
-                                   if (heartProcessBar) {
-                                       heartProcessBar->PlayHeartProcess();
-                                       SetShown(heartProcessBar, true);
-                                   }
+                                   StartClockAndBar();
                                });
     eng::Tweens::Sequence().SetLink(gameObject().handle()).Insert(delay, pop);
+}
+
+void ServiceUI::StartClockAndBar() {
+    if (clock) {
+        clock->PlayClock();
+        SetShown(clock, true);
+    }
+    if (heartProcessBar) {
+        heartProcessBar->PlayHeartProcess();
+        SetShown(heartProcessBar, true);
+    }
 }
 
 void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady) {

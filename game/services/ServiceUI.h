@@ -100,6 +100,8 @@ protected:
     // (a target that waited for the tool), the tool is ready and the clock
     // and the bar start and show: the time runs from there.
     void PopInFirstTool(InteractiveObjectUI& tool, float delay, std::function<void()> beforeReady = {});
+    // The clock and the bar start and show: the service's time runs from here.
+    void StartClockAndBar();
     // A later step's tool: no delay, and only the tool's Ready at its end.
     void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
     // The same, with the target made ready before the tool.

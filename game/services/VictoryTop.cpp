@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/DynamicDataManager.h"
@@ -54,6 +57,8 @@ void VictoryTop::Reflect(eng::Reflector& r) {
     r.State("isEnableCloseBtn", isEnableCloseBtn);
     r.State("suggestRoutine", eng::RoutineScheduler::IsRunning(suggestRoutine));
     if (!r.IsReading()) r.State("petSkinSave", petSkinSave.ToJson());
+    r.Field("traySlots", traySlots);
+    r.State("tokensInFlight", tokensInFlight_);
 }
 
 void VictoryTop::Start() {
@@ -89,8 +94,17 @@ void VictoryTop::Init(const eng::BoxedArray& initParams) {
         if (token) token->Setup(false);
     for (CurrencyEffect* token : coins)
         if (token) token->Setup(false);
+    if (slotColours_.empty())
+        for (eng::Image* slot : traySlots) slotColours_.push_back(slot ? slot->color : eng::Color{});
+    for (size_t i = 0; i < traySlots.size(); ++i)
+        if (eng::Image* slot = traySlots[i]) {
+            eng::Tweens::KillTweensOf(slot->gameObject().handle());
+            slot->color = slotColours_[i];
+            slot->transform().SetLocalScale({1, 1, 1});
+        }
 
     rewardPending_ = true;
+    tokensInFlight_ = 0;
     if (heartProcessBar) {
         heartProcessBar->Setting(result_, fill ? *fill : 0.0f);
         heartProcessBar->CalculateResult([this] { Reward(); });
@@ -117,17 +131,42 @@ void VictoryTop::SetupHeartAndCoins(const HeartResult& result) {
 }
 
 void VictoryTop::PlayEffectClaim() {
-    if (heartBar)
-        for (CurrencyEffect* token : heart)
-            if (token && token->haveClaim) token->Claim(heartBar->transform());
-    if (coinsBar)
-        for (CurrencyEffect* token : coins)
-            if (token && token->haveClaim) token->Claim(coinsBar->transform());
+    // Hearts take the tray's first places, coins the ones after them.
+    auto claim = [this](const std::vector<CurrencyEffect*>& tokens, CurrencyBar* bar, size_t firstSlot) {
+        if (!bar) return;
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (!tokens[i] || !tokens[i]->haveClaim) continue;
+            ++tokensInFlight_;
+            tokens[i]->Claim(bar->transform(), [this, slot = firstSlot + i] {
+                LightSlot(slot);
+                --tokensInFlight_;
+            });
+        }
+    };
+    claim(heart, heartBar, 0);
+    claim(coins, coinsBar, heart.size());
+    if (heartProcessBar && heartProcessBar->FillImg)
+        eng::Tweens::FillAmount(*heartProcessBar->FillImg, 1, kBarFillSeconds);
+}
+
+void VictoryTop::LightSlot(size_t index) {
+    if (index >= traySlots.size() || !traySlots[index]) return;
+    eng::Image& slot = *traySlots[index];
+    slot.color = {1, 1, 1, 1};
+    eng::Transform& t = slot.transform();
+    eng::Tweens::Scale(t, kSlotPopScale, kSlotPopSeconds).OnComplete([&t] {
+        eng::Tweens::Scale(t, 1.0f, kSlotPopSeconds).SetEase(eng::Ease::OutBack);
+    });
 }
 
 eng::Routine VictoryTop::WaitEnableCloseBtn() {
+    // The rating popup waits for the last token to land, so it never covers
+    // the reward; the close button keeps its time from the roll.
+    const double rolled = eng::Time::timeAsDouble();
+    co_await eng::WaitUntil([this] { return tokensInFlight_ <= 0; });
     CheckRate();
-    co_await eng::WaitForSeconds(kCloseDelaySeconds);
+    auto left = static_cast<float>(kCloseDelaySeconds - (eng::Time::timeAsDouble() - rolled));
+    if (left > 0) co_await eng::WaitForSeconds(left);
     isEnableCloseBtn = true;
 }
 
@@ -180,8 +219,8 @@ void VictoryTop::SettleUnpaidReward() {
     for (size_t i = 0; i < result_.size() && i < heart.size(); ++i) hearts += result_[i] && heart[i] ? 1 : 0;
     int coinCount = 0;
     for (CurrencyEffect* token : coins) coinCount += token ? 1 : 0;
-    if (hearts > 0) data->SetNumHeart(data->NumHeart() + hearts);
-    if (coinCount > 0) data->SetNumCoin(data->NumCoin() + coinCount);
+    if (hearts > 0) data->AddNumHeart(hearts);
+    if (coinCount > 0) data->AddNumCoin(coinCount);
 }
 
 void VictoryTop::CheckHack() {

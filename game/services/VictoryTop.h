@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/RoutineScheduler.h"
 #include "game/data/PetSkinSave.h"
 #include "game/ui/BaseUIMenu.h"
@@ -47,6 +48,14 @@ public:
     bool isEnableCloseBtn = false;
     eng::RoutineHandle suggestRoutine;
     PetSkinSave petSkinSave;
+    // The tray under the tokens, hearts' places first, then the coins': each
+    // place lights up when its token has paid.
+    std::vector<eng::Image*> traySlots;
+
+    static constexpr float kSlotPopScale = 1.25f;
+    static constexpr float kSlotPopSeconds = 0.12f;
+    // The bar fills up while the reward pays: the care is done.
+    static constexpr float kBarFillSeconds = 1.2f;
 
     // [0] HeartResult, [1] PetSkinSave, [2] the panel's sprite (AssetRef), [3] the bar's fill (float).
     void Init(const eng::BoxedArray& initParams) override;
@@ -67,8 +76,12 @@ private:
     void Reward();
     // Pays at once what a roll cut short by a close would have paid.
     void SettleUnpaidReward();
+    void LightSlot(size_t index);
     HeartResult result_{};
     bool rewardPending_ = false;
+    int tokensInFlight_ = 0;
+    // The tray's unlit look, as the layout gives it.
+    std::vector<eng::Color> slotColours_;
 };
 
 }  // namespace game

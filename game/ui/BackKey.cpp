@@ -31,18 +31,23 @@ void BackKey::Update() {
     if (eng::Input::GetKeyDown(SDLK_ESCAPE) || eng::Input::GetKeyDown(SDLK_AC_BACK)) Back();
 }
 
-eng::Button* BackKey::FrontCloseButton() {
+eng::GameObject* BackKey::FrontScreen() {
     CanvasManager* canvas = CanvasManager::Ins();
     if (!canvas) return nullptr;
     for (auto layer = canvas->UILayerParents.rbegin(); layer != canvas->UILayerParents.rend(); ++layer) {
         const auto& screens = (*layer)->transform().children();
         for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
             eng::GameObject& screen = (*it)->gameObject();
-            if (!screen.activeInHierarchy() || !screen.GetComponent<BaseUIMenu>()) continue;
-            return LastCloseButton(screen.transform());  // only the screen in front counts
+            if (screen.activeInHierarchy() && screen.GetComponent<BaseUIMenu>()) return &screen;
         }
     }
     return nullptr;
+}
+
+eng::Button* BackKey::FrontCloseButton() {
+    // Only the screen in front counts.
+    eng::GameObject* screen = FrontScreen();
+    return screen ? LastCloseButton(screen->transform()) : nullptr;
 }
 
 bool BackKey::Back() {

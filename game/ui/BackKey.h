@@ -7,6 +7,7 @@
 
 namespace eng {
 class Button;
+class GameObject;
 }
 
 namespace game {
@@ -21,6 +22,8 @@ public:
 
     // What the key does; true when a close button was pressed.
     static bool Back();
+    // The active screen drawn in front of all others, or null.
+    static eng::GameObject* FrontScreen();
 
 protected:
     void Update() override;

@@ -26,6 +26,7 @@ struct StaticClass {
     static constexpr const char* BuyUI = "BuyUI";
     static constexpr const char* RatePopup = "RatePopup";
     static constexpr const char* InternetPopup = "InternetPopup";
+    static constexpr const char* SaveNotice = "SaveNotice";
     static constexpr const char* HackScreen = "HackScreen";
 
     static constexpr const char* hold = "hold";

@@ -20,6 +20,8 @@ constexpr float kHeadHeight = 2.4f;
 constexpr float kFaceShare = 0.55f;
 // Covering a face costs as much as moving this far (world units).
 constexpr float kFaceCost = 3.0f;
+// A bubble would rather stay near where it is than hop between equal places.
+constexpr float kStayWeight = 0.3f;
 
 eng::WorldRect RectAt(eng::Vec2 centre, eng::Vec2 size) {
     return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
@@ -47,7 +49,7 @@ eng::WorldRect BubbleLayout::Body(const Character& pet) {
     return {feet.x - kHeadHeight / 3, feet.y, feet.x + kHeadHeight / 3, feet.y + kHeadHeight};
 }
 
-eng::Vec2 BubbleLayout::Place(eng::Vec2 want, eng::Vec2 size, const eng::WorldRect& view,
+eng::Vec2 BubbleLayout::Place(eng::Vec2 want, eng::Vec2 now, eng::Vec2 size, const eng::WorldRect& view,
                               const std::vector<eng::WorldRect>& placed, const std::vector<eng::WorldRect>& faces,
                               float gap) {
     auto inView = [&](eng::Vec2 c) {
@@ -76,7 +78,7 @@ eng::Vec2 BubbleLayout::Place(eng::Vec2 want, eng::Vec2 size, const eng::WorldRe
         if (std::any_of(placed.begin(), placed.end(), [&](const eng::WorldRect& r) { return Overlap(box, r); }))
             continue;
         // Lower than wanted would sit on the head: only sideways or up.
-        float cost = (c - want).Length() + (c.y < want.y - 1e-3f ? 100.0f : 0.0f);
+        float cost = (c - want).Length() + kStayWeight * (c - now).Length() + (c.y < want.y - 1e-3f ? 100.0f : 0.0f);
         for (const eng::WorldRect& face : faces) cost += Overlap(box, face) ? kFaceCost : 0.0f;
         if (cost < bestCost) bestCost = cost, best = c;
     }
@@ -106,11 +108,17 @@ void BubbleLayout::LateUpdate() {
         const eng::Vec2 want{feet.x + offset.x, bodies[i].yMax + headGap + size.y / 2};
         // A pet off the screen keeps its bubble over it; one on it, or half on it, has it shown.
         const bool near = feet.x > shown.xMin - size.x && feet.x < shown.xMax + size.x;
-        const eng::Vec2 centre = near ? Place(want, size, view, placed, faces, bubbleGap) : want;
-        placed.push_back(RectAt(centre, size));
+        const eng::WorldRect unbounded{want.x - 1e4f, view.yMin, want.x + 1e4f, 1e4f};
         const eng::Vec3 at = box->transform().position();
-        const eng::Vec3 target{centre.x - offset.x, centre.y - offset.y, at.z};
-        box->transform().SetPosition(at + (target - at) * follow);
+        const eng::Vec2 now{at.x + offset.x, at.y + offset.y};
+        const eng::Vec2 centre = Place(want, now, size, near ? view : unbounded, placed, faces, bubbleGap);
+        // Glide there, unless the glide would pass over a bubble already in place.
+        eng::Vec2 next = now + (centre - now) * follow;
+        const eng::WorldRect gliding = RectAt(next, size);
+        if (std::any_of(placed.begin(), placed.end(), [&](const eng::WorldRect& r) { return Overlap(gliding, r); }))
+            next = centre;
+        placed.push_back(RectAt(next, size));
+        box->transform().SetPosition({next.x - offset.x, next.y - offset.y, at.z});
     }
 }
 

@@ -22,18 +22,20 @@ public:
     const char* TypeName() const override { return kTypeName; }
     void Reflect(eng::Reflector& r) override;
 
-    // World units between a head and its bubble, and between two bubbles.
+    // World units between a head and its bubble, and between two bubbles
+    // (room for a bubble's pop, which overshoots from its pet's feet up).
     float headGap = 0.1f;
-    float bubbleGap = 0.1f;
+    float bubbleGap = 0.4f;
     // Kept clear at the screen's sides, and under its top (the balance bars).
     float sideMargin = 0.1f;
     float topMargin = 1.9f;
     // Share of the way to its place a bubble moves each frame.
     float follow = 0.35f;
 
-    // Where a box of this size, wanted centred at want, goes: inside view,
-    // clear of placed, off the faces if it can, as near to want as it can.
-    static eng::Vec2 Place(eng::Vec2 want, eng::Vec2 size, const eng::WorldRect& view,
+    // Where a box of this size, wanted centred at want and now centred at
+    // now, goes: inside view, clear of placed, off the faces if it can, as
+    // near to want (and to now) as it can.
+    static eng::Vec2 Place(eng::Vec2 want, eng::Vec2 now, eng::Vec2 size, const eng::WorldRect& view,
                            const std::vector<eng::WorldRect>& placed, const std::vector<eng::WorldRect>& faces,
                            float gap);
 

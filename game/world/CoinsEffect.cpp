@@ -32,7 +32,7 @@ void CoinsEffect::FlyToBar(float delay, eng::Ease ease) {
 }
 
 void CoinsEffect::Arrive() {
-    if (DynamicDataManager* data = DynamicDataManager::Ins()) data->SetNumCoin(data->NumCoin() + 1);
+    if (DynamicDataManager* data = DynamicDataManager::Ins()) data->AddNumCoin(1);
     if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
     gameObject().SetActive(false);
 }

@@ -29,6 +29,7 @@ void PrintTo(const Service& s, std::ostream* os) { *os << s.screen; }
 constexpr Service kServices[] = {
     {"clear", "CleanUI", "clean"},
     {"eat", "EatUI", "eat"},
+    {"endoscopic", "EndoscopicUI", "endoscopic"},
     {"brushteeth", "BrushTeethUI", "brushteeth"},
     {"fever", "FeverUI", "fever"},
     {"nail", "NailUI", "nail"},

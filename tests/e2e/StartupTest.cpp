@@ -77,7 +77,7 @@ TEST(StartupE2E, AnOutageFreezesGameTimeBehindTheInternetPopup) {
                            "wait-until screen InternetPopup 1\n"
                            "wait 2\n"
                            "network online\n"
-                           "wait 0.1\n");
+                           "wait 0.6\n");
     ASSERT_EQ(run.exitCode, 0);
     auto open = First(run, Screen("screen_open", "InternetPopup"));
     auto close = First(run, Screen("screen_close", "InternetPopup"));
@@ -86,7 +86,8 @@ TEST(StartupE2E, AnOutageFreezesGameTimeBehindTheInternetPopup) {
     for (const json& e : run.events) opens += Screen("screen_open", "InternetPopup")(e) ? 1 : 0;
     EXPECT_EQ(opens, 1) << "reopened every frame of the outage, announced once";
     EXPECT_GT((*close)["t"].get<double>() - (*open)["t"].get<double>(), 1.9) << "real time goes on";
-    EXPECT_NEAR((*close)["gt"].get<double>(), (*open)["gt"].get<double>(), 1e-9) << "game time stands still";
+    // Game time stands still through the outage and runs again for the slide-out.
+    EXPECT_NEAR((*close)["gt"].get<double>() - (*open)["gt"].get<double>(), 0.4, 2.0 / 60) << "game time stands still";
 }
 
 TEST(StartupE2E, OfflineFromTheStartShowsThePopupOnceHomeIsIn) {

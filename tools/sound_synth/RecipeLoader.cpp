@@ -298,7 +298,7 @@ std::vector<Sound> LoadRecipeText(const std::string& fileName, const std::string
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         throw RecipeError(fileName, "", std::string("not valid JSON: ") + error.what());
     }
     JsonFields top(document, "", fileName);

@@ -19,9 +19,10 @@ const kClose = 'Canvas/UI/Popup/HackScreen/Card/Close/CloseBtn';
 // Where the buttons are, in canvas units, asked of the native headless game.
 function nodePoints() {
   const data = mkdtempSync(join(tmpdir(), 'pawhaven-smoke-'));
-  const script = ['wait-until screen HomeUI 20', `dump ${kPlay}`, `down 0 ${kPaw[0]} ${kPaw[1]}`, 'wait 1.6', 'up 0',
+  const script = ['wait-until screen HomeUI 20', 'wait 1.5', `dump ${kPlay}`, `down 0 ${kPaw[0]} ${kPaw[1]}`, 'wait 1.6', 'up 0',
                   'wait-until screen HackScreen 2', `dump ${kCoin}`, `dump ${kClose}`, 'quit'].join('\n');
-  const out = execFileSync(nativeGame, ['--headless', '--seed', '1', '--data-dir', data, '--script', '-', '--events', '-'],
+  const out = execFileSync(nativeGame, ['--headless', '--seed', '1', '--data-dir', data, '--set', 'debug.panel=true',
+                                         '--script', '-', '--events', '-'],
                            { input: script, maxBuffer: 256 << 20 }).toString();
   rmSync(data, { recursive: true, force: true });
   const points = {};
@@ -68,6 +69,7 @@ try {
   };
   const tap = async (point) => { const [x, y] = await at(point); await page.mouse.click(x, y, { delay: 60 }); };
   const earnCoin = async () => {
+    await new Promise((r) => setTimeout(r, 1500));  // the bars settle in first
     const [x, y] = await at(kPaw);
     await page.mouse.move(x, y);
     await page.mouse.down();
@@ -88,11 +90,13 @@ try {
   console.log(`load_ms=${timing.load} first_frame_ms=${Math.round(timing.first)}`);
   check(timing.first - timing.load <= 1000, 'the first frame within 1 s of the page load');
 
+  await new Promise((r) => setTimeout(r, 1500));  // the Play button pops in
+  mkdirSync(shotFolder, { recursive: true });
+  await (await page.$('#canvas')).screenshot({ path: join(shotFolder, 'home.png') });
   events.length = 0;
   await tap(points[kPlay]);
   await waitEvent(screenOpen('GamePlayUI'), 10, 'the room');
   await new Promise((r) => setTimeout(r, 2000));
-  mkdirSync(shotFolder, { recursive: true });
   await (await page.$('#canvas')).screenshot({ path: join(shotFolder, 'room.png') });
   const before = await page.evaluate(() => Module.frames);
   await new Promise((r) => setTimeout(r, 10000));

@@ -75,9 +75,18 @@ TEST(Executable, ScriptRunsInLockstepAndReportsEachLine) {
         {"timeout", "wait-until screen HomeUI 0.5\n", "", 1, "error", 1},
         {"dump", "network offline\ndump\ndump NoSuchNode\n", "", 1, "error", 3},
         {"seconds", "wait 5\n", "--seconds 1", 2, "", 0},
+        {"huge seconds are no limit", "wait 0.1\n", "--seconds 40000000", 0, "done", 1},
+        {"wait beyond float", "wait 1e30\n", "", 1, "error", 1},
+        {"wait beyond the frame count", "wait 40000000\n", "", 1, "error", 1},
+        {"drag for ever", "drag 0 0 10 10 1e30\n", "", 1, "error", 1},
+        {"drag held for ever", "drag 0 0 10 10 1 1e30\n", "", 1, "error", 1},
+        {"drag far off", "drag 1e30 0 10 10 1\n", "", 1, "error", 1},
+        {"timeout beyond the frame count", "wait-until event pref 40000000\n", "", 1, "error", 1},
+        {"long screenshot name", nullptr, "--screenshot-dir /tmp", 1, "error", 1},
     };
+    const std::string longShot = "screenshot " + std::string(300, 'a') + "\n";
     for (const auto& c : cases) {
-        std::string path = WriteScript(c.name, c.script);
+        std::string path = WriteScript("case", c.script ? c.script : longShot);
         RunResult r = RunGame(std::string("--headless --events - --script ") + path + " " + c.extra);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.name;
         if (!*c.lastKind) continue;
@@ -97,6 +106,7 @@ TEST(Executable, ScriptRunsInLockstepAndReportsEachLine) {
 }
 
 TEST(Executable, BadCommandLineExitsOneWithUsage) {
-    RunResult r = RunGame("--no-such-flag");
-    EXPECT_EQ(r.exitCode, 1);
+    for (const std::string& args : std::vector<std::string>{"--no-such-flag", "--headless --script " + std::string(PH_BINARY_DIR),
+                             "--headless --script /no/such/script", "--headless --data-dir ''"})
+        EXPECT_EQ(RunGame(args).exitCode, 1) << args;
 }

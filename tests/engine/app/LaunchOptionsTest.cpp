@@ -41,6 +41,8 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
         {{"--pref", "NumCoin"}, "--pref wants"},
         {{"--pref", "NumCoin=1.5"}, "--pref wants"},
         {{"--set", "=x"}, "--set wants"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--script", ""}, "--script needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -280,6 +280,10 @@ TEST_F(LayoutLoaderTest, ErrorsNameTheFileAndTheKey) {
         {"error inside a nested prefab", R"({"children": [{"prefab": "prefab:Inner"}]})",
          "content/prefabs/Inner.json: components[0].count: expected an integer"},
         {"malformed JSON", R"({"name": )", "content/ui/Bad.json: parse error"},
+        {"number beyond any double", R"({"components": [{"type": "Probe", "speed": 1e999}]})",
+         "content/ui/Bad.json: number overflow"},
+        {"number beyond any float", R"({"components": [{"type": "Probe", "speed": 1e300}]})",
+         "components[0].speed: expected a number"},
         {"no such file", nullptr, "content/ui/Bad.json: not found"},
     };
     GameObject* host = GameObject::Create("Host");

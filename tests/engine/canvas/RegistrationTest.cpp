@@ -34,6 +34,7 @@ public:
         if (reading) v = {0.5f};
     }
     void Field(const char* n, std::vector<std::string>&) override { Note(n); }
+    void Field(const char* n, std::vector<Color>&) override { Note(n); }
     void Field(const char* n, GameObject*&) override { Note(n); }
     void Field(const char* n, std::vector<GameObject*>&) override { Note(n); }
     void EnumField(const char* n, int&, std::span<const char* const>) override { Note(n); }

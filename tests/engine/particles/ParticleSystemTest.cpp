@@ -67,3 +67,25 @@ TEST_F(ParticleSystemTest, UnscaledSystemRunsWhileTheGameIsFrozen) {
     Seconds(1.1);
     EXPECT_EQ(ps->aliveCount(), 0);
 }
+
+TEST_F(ParticleSystemTest, APaletteGivesEachParticleOneOfItsColoursToFadeOutIn) {
+    const std::vector<Color> palette = {Color::FromHex("#FF8A7A"), Color::FromHex("#A8E6CF"), Color::FromHex("#9AD3F5")};
+    ps->startColors = palette;
+    ps->endColor = {0, 0, 0, 0};
+    ps->maxParticles = ps->burstCount = 60;
+    ps->Play();
+    std::vector<int> seen(palette.size(), 0);
+    for (int i = 0; i < ps->aliveCount(); ++i) {
+        Color c = ps->ColorAt(ps->particles()[size_t(i)]);
+        size_t match = palette.size();
+        for (size_t k = 0; k < palette.size(); ++k)
+            if (c.r == palette[k].r && c.g == palette[k].g && c.b == palette[k].b) match = k;
+        ASSERT_LT(match, palette.size()) << "a colour off the palette";
+        ++seen[match];
+    }
+    for (size_t k = 0; k < palette.size(); ++k) EXPECT_GT(seen[k], 5) << "colour " << k;
+    Seconds(0.5);
+    Color half = ps->ColorAt(ps->particles()[0]);
+    EXPECT_NEAR(half.a, 0.5f, 0.05f) << "fades to the end opacity";
+    EXPECT_GT(half.r + half.g + half.b, 1.5f) << "keeps its own colour, not the end colour";
+}

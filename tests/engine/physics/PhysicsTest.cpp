@@ -60,6 +60,26 @@ TEST_F(PhysicsTest, ThrownBodyLandsOnFloorTriggerAndTheCallbackFiresOnce) {
     EXPECT_GT(counter->landedAt, 0.3f);
 }
 
+// A car standing in its lane while the road's triggers scroll into it: a
+// body at rest falls asleep, and a sleeping body would miss them.
+TEST_F(PhysicsTest, ABodyThatNeverSleepsStillMeetsTriggersMovingIntoIt) {
+    GameObject* car = GameObject::Create("Car");
+    auto* body = car->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetNeverSleep(true);
+    car->AddComponent<BoxCollider2D>()->isTrigger = true;
+    auto* counter = car->AddComponent<LandingCounter>();
+    GameObject* heart = Box("Heart", {6, 0}, {1, 1}, Layers::kFloor, true);
+    Seconds(2);  // long past the time a resting body needs to fall asleep
+    for (int i = 0; i < 120; ++i) {
+        Vec3 p = heart->transform().position();
+        heart->transform().SetPosition({p.x - 0.1f, p.y, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(counter->landings, 1);
+    EXPECT_NEAR(car->transform().position().x, 0, 1e-4) << "it keeps its place";
+}
+
 TEST_F(PhysicsTest, PointQueryReturnsEveryColliderOnTheMaskInAStableOrder) {
     Box("A", {0, 0}, {2, 2}, Layers::kInteractiveObject);
     Box("B", {0.5f, -0.5f}, {2, 2}, Layers::kInteractiveObject, true);

@@ -89,3 +89,28 @@ TEST(DataFolder, NamesMustStayInsideTheFolder) {
 }
 
 }  // namespace
+
+TEST(DataFolder, OpeningRemovesTemporariesOfKilledWritesOnly) {
+    TempDir dir;
+    eng::LogCapture log;
+    struct Entry {
+        const char* name;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {".cat.txt.Ab12Cd", true},        // a look file's write killed before its rename
+        {".settings.json.x9Y8z7", true},
+        {"cat.txt", false},
+        {".cat.txt", false},              // not a temporary name
+        {".cat.txt.Ab12", false},
+        {"notes.txt.Ab12Cd", false},      // not hidden
+        {".cat.txt.Ab-2Cd", false},
+    };
+    for (const Entry& e : entries) ASSERT_TRUE(eng::TextFile::WriteAtomic(dir / e.name, "x"));
+    fs::create_directory(dir / ".folder.Ab12Cd");
+
+    eng::DataFolder::Open(dir.path());
+    for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir / e.name), !e.removed) << e.name;
+    EXPECT_TRUE(fs::is_directory(dir / ".folder.Ab12Cd")) << "only files are removed";
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 2);
+}

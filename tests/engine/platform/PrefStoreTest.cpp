@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
@@ -124,7 +126,12 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
             eng::LogCapture log;
             eng::PrefStore store(file);
             EXPECT_TRUE(store.IsPersistent());
-            EXPECT_FALSE(store.HasKey("furniture_item_number_5"));
+            for (int i = 0; i < 1000; ++i) {
+                std::string key = "furniture_item_number_" + std::to_string(i);
+                if (store.HasKey(key)) {
+                    EXPECT_EQ(store.GetInt(key), i) << "a row read back is read back right";
+                }
+            }
             ASSERT_EQ(log.CountLevel(eng::LogLevel::Error), 1);
             EXPECT_TRUE(log.Contains(file));
             EXPECT_TRUE(fs::exists(file + ".corrupt"));  // kept for a look, not lost
@@ -135,6 +142,90 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
         EXPECT_EQ(reopened.GetInt("NumCoin"), 42);
         EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     }
+}
+
+TEST_F(PrefStoreTest, DamagedStoreKeepsEveryGoodRowAndEveryDamagedCopy) {
+    const char* ours =
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL CHECK (typeof(key) = 'text'), "
+        "value INTEGER NOT NULL CHECK (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)) "
+        "WITHOUT ROWID;";
+    struct Case {
+        const char* name;
+        std::string sql;
+        std::vector<std::pair<std::string, int>> kept;
+        const char* besides;  // already in the folder, left as it is
+        const char* aside;    // where the damaged copy goes
+    };
+    const Case cases[] = {
+        {"a text and a 64-bit value among good rows",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+         "INSERT INTO prefs VALUES ('NumCoin', 40), ('pet_cat', 1), ('NumHeart', 'lots'), ('big', 5000000000), (7, 1);",
+         {{"NumCoin", 40}, {"pet_cat", 1}}, nullptr, ".corrupt"},
+        {"an extra table", std::string(ours) + "INSERT INTO prefs VALUES ('NumCoin', 12); CREATE TABLE extra (x);",
+         {{"NumCoin", 12}}, nullptr, ".corrupt"},
+        {"a second incident", std::string(ours) + "INSERT INTO prefs VALUES ('NumHeart', 3); CREATE TABLE extra (x);",
+         {{"NumHeart", 3}}, ".corrupt", ".corrupt-2"},
+        {"a folder where the copy would go", std::string(ours) + "CREATE TABLE extra (x);", {}, ".corrupt/", ".corrupt-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        std::string file = caseDir / "prefs.sqlite";
+        if (c.besides && std::string(c.besides).back() == '/') {
+            fs::create_directory(file + ".corrupt");
+        } else if (c.besides) {
+            std::ofstream(file + c.besides) << "the first incident";
+        }
+        RunSql(file, c.sql.c_str());
+        {
+            eng::LogCapture log;
+            eng::PrefStore store(file);
+            EXPECT_TRUE(store.IsPersistent());
+            for (const auto& [key, value] : c.kept) EXPECT_EQ(store.GetInt(key, -1), value) << key;
+            EXPECT_FALSE(store.HasKey("NumHeart") && c.kept.size() == 2) << "the text value is dropped";
+            EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(file + c.aside));
+        }
+        EXPECT_TRUE(fs::is_regular_file(file + c.aside));
+        if (c.besides) {
+            EXPECT_TRUE(fs::exists(file + ".corrupt")) << "an earlier copy is never replaced";
+        }
+        eng::LogCapture log;
+        eng::PrefStore reopened(file);
+        for (const auto& [key, value] : c.kept) EXPECT_EQ(reopened.GetInt(key, -1), value) << key;
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    }
+}
+
+TEST_F(PrefStoreTest, EmptyFileIsReportedAndStartsAnew) {
+    std::ofstream(path).flush();
+    eng::LogCapture log;
+    eng::PrefStore store(path);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("empty"));
+}
+
+TEST_F(PrefStoreTest, StoreThatCannotBeWrittenStillShowsItsValues) {
+    {
+        eng::PrefStore store(path);
+        store.SetInt("NumCoin", 250);
+        store.SetInt("pet_dog", 1);
+    }
+    // The write-ahead log cannot be made, as in a read-only folder (root may write anywhere).
+    fs::create_directory(path + "-wal");
+    eng::LogCapture log;
+    eng::PrefStore store(path);
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("NumCoin"), 250);
+    EXPECT_EQ(store.GetInt("pet_dog"), 1);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("changes are not saved"));
+    EXPECT_FALSE(store.SetInt("NumCoin", 251));
+    EXPECT_EQ(store.GetInt("NumCoin"), 251);
+    fs::remove(path + "-wal");
+    EXPECT_EQ(eng::PrefStore(path).GetInt("NumCoin"), 250) << "nothing was written";
 }
 
 TEST_F(PrefStoreTest, UnopenablePathKeepsValuesInMemoryAndLeavesThePathAlone) {

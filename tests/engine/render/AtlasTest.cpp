@@ -107,3 +107,17 @@ TEST_F(AtlasTest, RawPagesLoadInsteadOfPngAndABrokenOneFallsBack) {
     EXPECT_EQ(Atlas::FindSprite("ui/a")->texture->pixels().At(0, 0), kRed) << "the PNG is used instead";
     EXPECT_TRUE(log.Contains("page0.rgba: not a baked page"));
 }
+
+TEST_F(AtlasTest, ASpriteNameGivesATextureOfJustItsPixelsToRepeat) {
+    WriteJson(R"({"pages": ["page0.png"], "sprites": {
+        "bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32}}})");
+    ASSERT_TRUE(Atlas::Load(dir));
+    Texture* t = Atlas::FindTexture("bg/green");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 32);
+    EXPECT_EQ(t->height(), 32);
+    EXPECT_EQ(t->pixels().At(0, 0), kGreen);
+    EXPECT_EQ(t->pixels().At(31, 31), kGreen);
+    EXPECT_EQ(Atlas::FindTexture("bg/green"), t) << "cut once";
+    EXPECT_EQ(Atlas::FindTexture("bg/none"), nullptr);
+}

@@ -59,6 +59,7 @@ struct BadFile {
 
 const BadFile kBadFiles[] = {
     {"not JSON", "{\"bones\": [", "", "not valid JSON"},
+    {"number beyond any double", PH_BODY_ROTATE(R"([{"time": 1e999}])"), "", "not valid JSON"},
     {"document not an object", "[]", "(document)", "expected an object"},
     {"no bones", "{}", "bones", "missing"},
     {"empty bones", R"({"bones": []})", "bones", "empty"},

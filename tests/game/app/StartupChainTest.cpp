@@ -153,8 +153,9 @@ TEST_F(StartupChainTest, GoingOfflineDuringStartUpHoldsTheLoadingScreen) {
     EXPECT_TRUE(CanvasManager::Ins()->IsScreenActive(StaticClass::LoadingUI)) << "game time stood still";
     AppServices::reachability().SetForced(true);
     Frames(1);
-    EXPECT_FALSE(CanvasManager::Ins()->IsScreenActive(StaticClass::InternetPopup));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Seconds(0.45);  // it slides out
+    EXPECT_FALSE(CanvasManager::Ins()->IsScreenActive(StaticClass::InternetPopup));
 }
 
 }  // namespace

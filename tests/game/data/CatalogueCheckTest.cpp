@@ -76,6 +76,17 @@ TEST_F(CatalogueCheckTest, EachBrokenRuleIsReportedWithItsRow) {
          "data/PillAndBacterialData.json: PillAndBacteriaList: holds 2 rows, the endoscopy needs at least 3"},
         {"sound list short of the played indices", [](auto& d) { d.audioData.listAudioSFX.resize(30); },
          "data/AudioData.json: listAudioSFX: holds 30 entries, the game's sound effects needs 39"},
+        {"scenery template that does not exist",
+         [](auto& d) { d.driveData.listDecor[1].name = "minigames/drive/Scenery9"; },
+         "data/DriveData.json: listDecor[1]: template \"prefab:minigames/drive/Scenery9\" does not resolve: "
+         "missing prefab \"minigames/drive/Scenery9\""},
+        {"road template that does not exist", [](auto& d) { d.driveData.listMap[0].name = "minigames/Road"; },
+         "data/DriveData.json: listMap[0]: template \"prefab:minigames/Road\" does not resolve: "
+         "missing prefab \"minigames/Road\""},
+        {"shop picture that does not exist",
+         [](auto& d) { d.furnitureData.listFurniture[2].objectUI.name = "furniture/ThroneUI"; },
+         "data/FurnitureData.json: listFurniture[2] (fur_trampoline): objectUI \"prefab:furniture/ThroneUI\" does "
+         "not resolve: missing prefab \"furniture/ThroneUI\""},
         {"pets that never move", [](auto& d) { d.staticGameData.velocityPet = 0; },
          "data/StaticGameData.json: velocityPet: must be above 0"},
     };
@@ -87,6 +98,7 @@ TEST_F(CatalogueCheckTest, EachBrokenRuleIsReportedWithItsRow) {
     const auto pristinePills = data->pillAndBacteriaData;
     const auto pristineAudio = data->audioData;
     const auto pristineTuning = data->staticGameData;
+    const auto pristineDrive = data->driveData;
     ASSERT_EQ(Joined(CatalogueCheck::Run(*data, CatalogueCheck::KnownPetKinds())), "");
 
     for (const Case& c : cases) {
@@ -97,6 +109,7 @@ TEST_F(CatalogueCheckTest, EachBrokenRuleIsReportedWithItsRow) {
         data->pillAndBacteriaData = pristinePills;
         data->audioData = pristineAudio;
         data->staticGameData = pristineTuning;
+        data->driveData = pristineDrive;
         c.edit(*data);
         EXPECT_EQ(Joined(CatalogueCheck::Run(*data, CatalogueCheck::KnownPetKinds())), c.expected + "\n")
             << c.what;

@@ -119,6 +119,9 @@ TEST(DataParseTest, EveryProblemNamesTheFileTheRowAndTheKey) {
              return FirstProblem<game::StaticGameData>(json{{"trashRate", true}}, "data/StaticGameData.json");
          },
          "data/StaticGameData.json: trashRate: expected an integer, found true"},
+        {"number beyond any float",
+         [] { return FirstProblem<game::StaticGameData>(json{{"velocityPet", 1e300}}, "data/StaticGameData.json"); },
+         "data/StaticGameData.json: velocityPet: expected a number, found 1e+300"},
         {"integer beyond 32 bits",
          [] {
              return FirstProblem<game::StaticGameData>(json{{"numLimitTrash", 5000000000LL}},
@@ -136,6 +139,14 @@ TEST(DataParseTest, TextThatIsNotJsonIsRejectedWithItsPosition) {
     EXPECT_NE(errors.lines[0].find("data/PetData.json: not valid JSON"), std::string::npos)
         << errors.lines[0];
     EXPECT_NE(errors.lines[0].find("line 1"), std::string::npos) << errors.lines[0];
+}
+
+TEST(DataParseTest, NumbersBeyondTheirRangeAreProblemsNotCrashes) {
+    game::DataErrors errors{"data/PetData.json", {}};
+    EXPECT_FALSE(game::ParseDataAsset<game::PetData>(R"({"listPet": [{"price": 1e999}]})", errors));
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("data/PetData.json: not valid JSON"), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[0].find("number overflow"), std::string::npos) << errors.lines[0];
 }
 
 TEST(DataParseTest, PetLookIsOneLineInDeclarationOrderAndReadsBackStrictly) {

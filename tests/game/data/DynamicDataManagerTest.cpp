@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -163,6 +164,56 @@ TEST_F(DynamicDataManagerTest, SkinNamesCannotReachOutsideTheDataFolder) {
     EXPECT_EQ(m->LoadPetData("../escaped"), std::nullopt);
 }
 
+TEST_F(DynamicDataManagerTest, StoredBalancesAndPetCountsAreMendedWhenRead) {
+    auto* catalogue = GameObject::Create("StaticDataManager")->AddComponent<game::StaticDataManager>();
+    catalogue->petData.listPet = {CatalogueCat()};
+    struct Case {
+        const char* key;
+        int stored, loaded;
+    };
+    const int kMax = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"NumCoin", -5, 0},
+        {"NumHeart", std::numeric_limits<int>::min(), 0},
+        {"NumCoin", kMax, kMax},
+        {"pet_cat", kMax, DynamicDataManager::kMaxPetsOfAKind},
+        {"pet_cat", -3, 0},
+        {"pet_cat", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        DynamicDataManager::Store().SetInt(c.key, c.stored);
+        log.Clear();
+        DynamicDataManager* m = Start();
+        EXPECT_EQ(DynamicDataManager::Store().GetInt(c.key), c.loaded);
+        EXPECT_EQ(log.Contains("mended to"), c.stored != c.loaded);
+        if (c.key == std::string("NumCoin")) {
+            EXPECT_EQ(m->NumCoin(), c.loaded);
+        }
+        GameObject::Destroy(&m->gameObject());
+        Frames(1);
+        DynamicDataManager::Store().DeleteAll();
+    }
+}
+
+TEST_F(DynamicDataManagerTest, EarningsStopAtTheLargestBalanceAndADebtNoLongerBlocksPayments) {
+    DynamicDataManager::Store().SetInt("NumCoin", -40);
+    DynamicDataManager* m = Start();
+    m->AddNumCoin(25);
+    EXPECT_EQ(m->NumCoin(), 25) << "a stored debt was mended to 0 at load";
+    m->AddNumCoin(-30);
+    EXPECT_EQ(m->NumCoin(), 25) << "spending below zero is refused";
+
+    const int kMax = std::numeric_limits<int>::max();
+    m->SetNumCoin(kMax);
+    m->AddNumCoin(1);
+    m->SetNumHeart(kMax - 1);
+    m->AddNumHeart(kMax);
+    EXPECT_EQ(m->NumCoin(), kMax);
+    EXPECT_EQ(m->NumHeart(), kMax);
+    EXPECT_EQ(DynamicDataManager::Store().GetInt("NumHeart"), kMax);
+}
+
 TEST_F(DynamicDataManagerTest, OwnedPetWithAnUnusableLookFileGetsItsCatalogueLookBack) {
     struct Case {
         const char* what;
@@ -176,6 +227,7 @@ TEST_F(DynamicDataManagerTest, OwnedPetWithAnUnusableLookFileGetsItsCatalogueLoo
         {"a list", "[\"cat\",\"hearts\"]", true},
         {"another pet's look", R"({"skinName":"dog","skinPad":"dots"})", true},
         {"empty file", "", true},
+        {"a number beyond any double", R"({"skinName":"cat","skinPad":"hearts","x":1e999})", true},
         {"a painted design is kept", R"({"skinName":"cat","skinPad":"rainbow"})", false},
     };
     auto* catalogue = GameObject::Create("StaticDataManager")->AddComponent<game::StaticDataManager>();

@@ -48,7 +48,7 @@ TEST_F(ClubPopupTest, ListsEveryCataloguePetInOrderWithItsAvatarPriceAndPaymentB
         ItemPetClub* row = club->listItemPetClub[i];
         EXPECT_EQ(row->id, rows[i].id);
         EXPECT_EQ(row->Img->sprite.name(), rows[i].sprAva.name);
-        EXPECT_EQ(row->priceText->text, std::to_string(rows[i].price));
+        EXPECT_EQ(row->priceText->text, rows[i].price == 0 ? std::string("Free") : std::to_string(rows[i].price));
         EXPECT_EQ(Visible(row->BuyBtn), rows[i].payment == game::Payment::currency) << rows[i].id;
         EXPECT_EQ(Visible(row->BuyAdsBtn), rows[i].payment == game::Payment::ads) << rows[i].id;
     }

@@ -1,7 +1,9 @@
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Random.h"
 #include "game/economy/CurrencyBar.h"
@@ -147,9 +149,10 @@ TEST_F(CurrencyBarTest, TappingABarAsksForTheMoreCurrencyPopup) {
 
 }  // namespace
 
-TEST_F(CurrencyBarTest, EveryScreensBarsShowTheStoredBalancesFromTheirFirstFrame) {
+TEST_F(CurrencyBarTest, EveryScreensBarsShowTheStoredBalancesFromTheirFirstFrameInOnePlace) {
     data->SetNumCoin(123);
     data->SetNumHeart(45);
+    std::map<CurrencyUnit, Vec2> placeOf;
     for (const char* id : {game::StaticClass::HomeUI, game::StaticClass::GamePlayUI, game::StaticClass::ShopUI,
                            game::StaticClass::ClubPopup, game::StaticClass::VictoryTop}) {
         std::string error;
@@ -157,8 +160,14 @@ TEST_F(CurrencyBarTest, EveryScreensBarsShowTheStoredBalancesFromTheirFirstFrame
         ASSERT_NE(screen, nullptr) << error;
         std::vector<CurrencyBar*> bars = screen->GetComponentsInChildren<CurrencyBar>();
         EXPECT_EQ(bars.size(), 2u) << id;
-        for (CurrencyBar* bar : bars)
+        for (CurrencyBar* bar : bars) {
             EXPECT_EQ(bar->text->text, bar->unit == CurrencyUnit::coins ? "123" : "45") << id << " before any frame";
+            // One place on every screen, so a screen over another shows one bar, not two.
+            Vec2 at = EventSystem::ScreenPointOf(bar->gameObject()).canvas;
+            auto [where, first] = placeOf.emplace(bar->unit, at);
+            EXPECT_NEAR(at.x, where->second.x, 0.5f) << id;
+            EXPECT_NEAR(at.y, where->second.y, 0.5f) << id;
+        }
         GameObject::Destroy(screen);
     }
 }

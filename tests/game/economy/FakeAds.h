@@ -14,6 +14,7 @@ public:
     const char* TypeName() const override { return kTypeName; }
 
     bool rewardedReady = true;
+    bool bannerShown = false;
     int interstitials = 0;
     int rewardedShown = 0;
     int noAdsCalls = 0;
@@ -40,8 +41,9 @@ public:
     }
     void InitBannerCallback() override {}
     void LoadBanner() override {}
-    void ShowBanner() override {}
-    void HideBanner() override {}
+    void ShowBanner() override { bannerShown = true; }
+    void HideBanner() override { bannerShown = false; }
+    bool IsBannerShown() const override { return bannerShown; }
     void InitAOACallback() override {}
     void LoadAOA() override {}
     void ShowAOA(Callback, bool) override {}

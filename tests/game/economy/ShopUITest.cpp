@@ -69,7 +69,10 @@ TEST_F(ShopUITest, ListsEveryCataloguePieceInOrderAndReusesItsCardsAtEveryOpenin
         ItemShopFurniture* row = Shop()->listItemShopFur[i];
         EXPECT_EQ(row->id, rows[i].id);
         EXPECT_EQ(row->Name->text, rows[i].name);
-        EXPECT_EQ(row->Price->text, std::to_string(rows[i].price));
+        // A price of nothing reads "Free", without a coin beside it.
+        const bool free = rows[i].price == 0;
+        EXPECT_EQ(row->Price->text, free ? std::string("Free") : std::to_string(rows[i].price)) << rows[i].id;
+        EXPECT_EQ(Visible(row->icon), !free) << rows[i].id;
         EXPECT_EQ(row->state, BuyBtnState::Sell);
         EXPECT_EQ(Visible(row->BuyBtn), rows[i].payment == game::Payment::currency) << rows[i].id;
         EXPECT_EQ(Visible(row->BuyAdsBtn), rows[i].payment == game::Payment::ads) << rows[i].id;

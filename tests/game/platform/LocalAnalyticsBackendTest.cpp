@@ -242,3 +242,32 @@ TEST_F(LocalAnalyticsBackendTest, AnUnreachableCollectorKeepsTheEventsForLater) 
 }
 
 }  // namespace
+
+TEST(AnalyticsEventStore, DeliveredOldAndSurplusEventsAreDropped) {
+    TempDir dir;
+    const std::string path = dir / "analytics.sqlite";
+    const double day = 24 * 3600.0, start = 1767268800.0;
+    {
+        game::AnalyticsEventStore store(path, {.maxAgeSeconds = 10 * day, .maxRows = 300});
+        // Three weeks of play with no collector: 1000 events.
+        for (int i = 0; i < 1000; ++i) store.Append(start + i * 30 * 60, "analytics", "e" + std::to_string(i), "{}");
+        auto rows = ReadStore(path);
+        EXPECT_LE(rows.size(), 300u + 256u) << "pruned every few hundred events";
+        EXPECT_EQ(rows.back().name, "e999");
+        for (const auto& row : rows) EXPECT_GE(row.time, start + 999 * 30 * 60 - 10 * day - 256 * 30 * 60);
+
+        auto pending = store.PendingUpload(100);
+        ASSERT_EQ(pending.size(), 100u);
+        ASSERT_TRUE(store.MarkUploaded(pending.back().id));
+        rows = ReadStore(path);
+        EXPECT_LE(rows.size(), 300u) << "delivered events go at once";
+        for (const auto& row : rows) EXPECT_EQ(row.uploaded, 0);
+    }
+    // Reopened long after: everything is past the age limit.
+    game::AnalyticsEventStore store(path, {.maxAgeSeconds = 10 * day, .maxRows = 300});
+    store.Append(start + 100 * day, "analytics", "late", "{}");
+    game::AnalyticsEventStore reopened(path, {.maxAgeSeconds = 10 * day, .maxRows = 300});
+    auto rows = ReadStore(path);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "late");
+}

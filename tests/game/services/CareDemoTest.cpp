@@ -69,6 +69,7 @@ TEST_P(CareDemo, APetIsCaredForPaidAndFreeInTheRoomAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Services, CareDemo,
                          testing::Values(Demo{"feeding.script", "eat", {"shelf", "eating", "wiping", "result", "back"}},
+                                         Demo{"endoscopy.script", "endoscopic", {"scan", "germs", "pill", "result", "back"}},
                                          Demo{"brushteeth.script", "brushteeth",
                                               {"toothbrush", "brushing", "foam", "wiping", "result", "back"}, kRated},
                                          Demo{"fever.script", "fever",

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,7 +88,7 @@ protected:
     std::filesystem::path LinkContent(const std::string& leaveOut = "") {
         namespace fs = std::filesystem;
         realContent = eng::Assets::ContentRoot();
-        const fs::path real = realContent, copy = withMenu.path();
+        const fs::path real = realContent, copy = linked.path();
         for (const auto& entry : fs::directory_iterator(real))
             if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), copy / entry.path().filename());
         fs::create_directory(copy / "ui");
@@ -100,11 +99,6 @@ protected:
         eng::Assets::ClearCache();
         return copy;
     }
-    // The content as once the mini game menu is in it.
-    void AddMinigameMenu() {
-        std::ofstream(LinkContent() / "ui" / (std::string(StaticClass::MiniGameUI) + ".json")) << "{}";
-    }
-
     GamePlayUI* Open(bool atOnce, bool introMinigame, float baseTimeDelay) {
         auto* screen = dynamic_cast<GamePlayUI*>(CanvasManager::Ins()->OpenUI(
             StaticClass::GamePlayUI, {Boxed(atOnce), Boxed(introMinigame), Boxed(baseTimeDelay)}));
@@ -143,13 +137,12 @@ protected:
     game::CharacterManager* roster = nullptr;
     game::SuggestObject* suggest = nullptr;
     game::TransitionGUI* transition = nullptr;
-    TempDir withMenu;
+    TempDir linked;
     std::string realContent;
 };
 
 TEST_F(GamePlayUITest, ButtonsAndBarsPopInOneByOneFromTheHomeScreenAndOnOtherReturns) {
     // Two pieces placed and the swipe tutorial seen: the mini game button is in the line-up.
-    AddMinigameMenu();
     Own("fur_sofa");
     data->SaveDataPrefs("firstswipescreen", 1);
     struct Case {
@@ -178,7 +171,6 @@ TEST_F(GamePlayUITest, TheMinigameButtonWaitsForTwoPiecesAndTheSwipeTutorial) {
         bool secondPiece, swipeSeen, shown;
     };
     const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
-    AddMinigameMenu();
     for (const Case& c : cases) {
         data->SaveDataPrefs("fur_sofa", c.secondPiece ? 1 : 0);
         data->SaveDataPrefs("firstswipescreen", c.swipeSeen ? 1 : 0);
@@ -189,20 +181,7 @@ TEST_F(GamePlayUITest, TheMinigameButtonWaitsForTwoPiecesAndTheSwipeTutorial) {
     }
 }
 
-TEST_F(GamePlayUITest, TheMinigameButtonStaysHiddenWhileTheMiniGameMenuIsNotInTheContent) {
-    Own("fur_sofa");
-    data->SaveDataPrefs("firstswipescreen", 1);
-    for (bool atOnce : {false, true}) {
-        GamePlayUI* ui = Open(atOnce, true, 0.1f);
-        Seconds(2.5);
-        EXPECT_FALSE(ui->MinigameBtn->gameObject().activeSelf()) << atOnce;
-        EXPECT_TRUE(ui->ShopBtn->gameObject().activeSelf());
-        CanvasManager::Ins()->CloseUI(StaticClass::GamePlayUI);
-    }
-}
-
 TEST_F(GamePlayUITest, TheSwipeTutorialsCloseShowsEverythingAndIntroducesTheMinigameButton) {
-    AddMinigameMenu();
     Own("fur_sofa");
     data->SaveDataPrefs("firstswipescreen", 1);
     GamePlayUI* ui = Open(true, true, 0.1f);
@@ -320,6 +299,14 @@ TEST_F(GamePlayUITest, ButtonsLeadToTheirScreens) {
     Seconds(transition->timeShow + 0.05);
     EXPECT_FALSE(ui->gameObject().activeSelf());
     EXPECT_TRUE(Requested(StaticClass::HomeUI));
+
+    Own("fur_sofa");
+    data->SaveDataPrefs("firstswipescreen", 1);
+    ui = Open(false, false, 0.1f);
+    Seconds(1);
+    Tap(PointOf(ui->MinigameBtn->gameObject()));
+    EXPECT_TRUE(Requested(StaticClass::MiniGameUI));
+    EXPECT_FALSE(ui->gameObject().activeSelf()) << "the menu replaces the overlay";
 }
 
 TEST_F(GamePlayUITest, TheDebugFlagHidesTheChromeFromTheNextOpeningButItStillWorks) {

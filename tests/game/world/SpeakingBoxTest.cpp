@@ -149,7 +149,7 @@ TEST(BubblePlacement, ABubbleGoesWhereWantedUnlessItWouldCoverAnotherOrLeaveTheS
         {"on a face", {0, 0}, {}, {{-1, -0.5f, 1, 0.5f}}},
     };
     for (const Case& c : cases) {
-        Vec2 at = game::BubbleLayout::Place(c.want, size, view, c.placed, c.faces, 0.1f);
+        Vec2 at = game::BubbleLayout::Place(c.want, c.want, size, view, c.placed, c.faces, 0.1f);
         WorldRect box{at.x - 1, at.y - 1, at.x + 1, at.y + 1};
         EXPECT_GE(box.xMin, view.xMin - 1e-4f) << c.what;
         EXPECT_LE(box.xMax, view.xMax + 1e-4f) << c.what;

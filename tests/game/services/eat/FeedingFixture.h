@@ -63,28 +63,8 @@ protected:
     game::DragToolUI& towel() const { return item(game::EatUI::kTowel); }
     game::CharacterEatUI& pet() const { return *dynamic_cast<game::CharacterEatUI*>(feeding->Character); }
 
-    // Waits (up to a bound) until the tool can be picked up.
-    static void WaitReady(const game::DragToolUI& tool, double bound) {
-        for (double waited = 0; !tool.IsReady && waited < bound; waited += 1.0 / 60) Frames(1);
-    }
-    // Drags the tool towards the pet's centre, a step a frame, until the pet
-    // takes it (hitTime: the frame's start), then lifts the finger.
-    void UseOnPet(game::DragToolUI& tool) {
-        WaitReady(tool, 30);
-        ASSERT_TRUE(tool.IsReady);
-        Press(tool.gameObject());
-        const eng::Vec2 to = PointOf(pet().gameObject());
-        for (int i = 0; i < 120 && tool.IsPicked; ++i) MoveStep(to, 24);
-        ASSERT_FALSE(tool.IsPicked) << "the pet never took the tool";
-        hitTime = eng::Time::timeAsDouble() - eng::Time::deltaTime();
-        Release();
-    }
-    double SinceHit() const { return eng::Time::timeAsDouble() - hitTime; }
-    void WaitSinceHit(double seconds) const {
-        while (SinceHit() < seconds - 1e-6) Frames(1);
-    }
+    void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
 
-    double hitTime = 0;
     game::EatUI* feeding = nullptr;
 
 private:

@@ -170,6 +170,9 @@ protected:
         Release();
     }
     double SinceHit() const { return eng::Time::timeAsDouble() - hitTime; }
+    void WaitSinceHit(double seconds) const {
+        while (SinceHit() < seconds - 1e-6) Frames(1);
+    }
     // The tool's looping action sound is on.
     static bool Heard(const game::DragToolUI& tool) {
         const auto* sound = tool.gameObject().GetComponent<game::LoopingSound>();

@@ -10,6 +10,8 @@
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
 #include "game/platform/RatePopup.h"
+#include "engine/canvas/Image.h"
+#include "game/services/HeartProcessBar.h"
 #include "game/services/VictoryTop.h"
 #include "game/services/framework/ServiceFixture.h"
 #include "game/ui/StaticClass.h"
@@ -35,6 +37,17 @@ protected:
     // The rating popup was offered before: the result screen is only the reward.
     void RatedBefore() { data->SaveDataPrefs(game::RatePopup::kRatePref, 1); }
     bool Showing(const char* id) const { return screens->IsScreenActive(id); }
+    bool TokensFlying() const {
+        for (auto* list : {&result->heart, &result->coins})
+            for (game::CurrencyEffect* token : *list)
+                if (token->gameObject().activeSelf()) return true;
+        return false;
+    }
+    int LitSlots() const {
+        int n = 0;
+        for (eng::Image* slot : result->traySlots) n += slot->color.a == 1 ? 1 : 0;
+        return n;
+    }
 
     VictoryTop* result = nullptr;
 };
@@ -70,6 +83,27 @@ TEST_F(VictoryTopTest, PaysOneHeartPerHeartKeptAndEveryCoinTokenWhateverTheTime)
     EXPECT_EQ(data->NumCoin(), 5);  // the layout's five tokens, once per opening
 }
 
+TEST_F(VictoryTopTest, EachTrayPlaceLightsAsItsTokenPaysAndTheBarFillsUp) {
+    RatedBefore();
+    for (auto kept : {VictoryTop::HeartResult{true, false, true}, VictoryTop::HeartResult{false, false, false}}) {
+        data->SetNumCoin(0);
+        data->SetNumHeart(0);
+        OpenResult(kept, 0.4f);
+        ASSERT_EQ(result->traySlots.size(), 8u);
+        EXPECT_EQ(LitSlots(), 0) << "grey at opening, also the second time";
+        Seconds(kRoll);
+        for (int i = 0; i < 120; ++i) {
+            EXPECT_EQ(LitSlots(), data->NumHeart() + data->NumCoin()) << "one place per credited unit";
+            Frames(1);
+        }
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(result->traySlots[i]->color.a == 1, kept[i]) << "heart place " << i;
+        for (size_t i = 3; i < 8; ++i) EXPECT_EQ(result->traySlots[i]->color.a, 1) << "coin place " << i;
+        EXPECT_EQ(result->heartProcessBar->FillImg->fillAmount, 1);
+        Seconds(1);
+        Click(*result->CloseBtn);
+    }
+}
+
 TEST_F(VictoryTopTest, TheCloseButtonDoesNothingFor3_1SecondsThenLeadsBackOnce) {
     RatedBefore();
     OpenResult({true, true, true}, 0.6f);
@@ -88,9 +122,15 @@ TEST_F(VictoryTopTest, TheCloseButtonDoesNothingFor3_1SecondsThenLeadsBackOnce) 
 TEST_F(VictoryTopTest, TheFirstResultOffersTheRatingWithoutAnInterstitialAndTheHintTapsCloseAfterIt) {
     OpenResult({true, true, true}, 0.6f);
     EXPECT_EQ(ads->interstitials, 0);
-    Seconds(kRoll - 0.05);
-    EXPECT_FALSE(Showing(StaticClass::RatePopup));
-    Seconds(0.1);
+    // The popup waits for the last token to land: it never covers the reward.
+    Seconds(kRoll + 0.05);
+    int frames = 0;
+    for (; frames < 120 && TokensFlying(); ++frames) {
+        ASSERT_FALSE(Showing(StaticClass::RatePopup)) << "tokens still flying";
+        Frames(1);
+    }
+    ASSERT_GT(frames, 0);
+    Frames(2);
     ASSERT_TRUE(Showing(StaticClass::RatePopup));
     EXPECT_EQ(data->LoadDataPrefs(game::RatePopup::kRatePref), 1);
     auto* popup = dynamic_cast<game::RatePopup*>(screens->LoadedScreen(StaticClass::RatePopup));
