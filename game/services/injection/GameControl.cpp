@@ -71,6 +71,14 @@ void GameControl::Update() {
     }
 }
 
+void GameControl::OnDisable() {
+    // A closed screen keeps no stroke: the next play starts with a clean mask.
+    if (ItemSelected) OnEndClick();
+    haveObjectSelected = false;
+    isDrawing = false;
+    ClearToolStamps();
+}
+
 eng::Vec3 GameControl::ToWorld(eng::Vec2 screenPixels) {
     eng::Camera* cam = eng::Camera::main();
     return cam ? cam->ScreenToWorld(screenPixels) : eng::Vec3{};

@@ -51,6 +51,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     static eng::Vec3 ToWorld(eng::Vec2 screenPixels);

@@ -2,8 +2,10 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "game/services/DebugTimeScale.h"
+#include "game/services/injection/Level.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 
@@ -23,8 +25,24 @@ void InjectionsUI::Start() {
     if (TimeScaleDown) TimeScaleDown->onClick.Add([this] { DownTimeScale(); }, owner);
 }
 
+void InjectionsUI::OnDisable() {
+    BaseUIMenu::OnDisable();
+    if (Level* level = gameObject().GetComponentInChildren<Level>(true)) level->Stop();
+}
+
 void InjectionsUI::UpTimeScale() { DebugTimeScale::Up(); }
 void InjectionsUI::DownTimeScale() { DebugTimeScale::Down(); }
+
+void InjectionsUI::PlayLevel() {
+    Level* level = gameObject().GetComponentInChildren<Level>();
+    const std::string problem = level ? level->Problem() : "it holds no Level";
+    if (!problem.empty()) {
+        eng::Log::Error(std::string("UI/") + StaticClass::InjectionsUI + ": " + problem + "; back to the room");
+        CloseBtnOnClick();
+        return;
+    }
+    level->Init();
+}
 
 void InjectionsUI::CloseBtnOnClick() {
     if (CanvasManager* canvas = CanvasManager::Ins())

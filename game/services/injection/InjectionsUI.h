@@ -21,12 +21,17 @@ public:
     eng::Button* TimeScaleUp = nullptr;
     eng::Button* TimeScaleDown = nullptr;
 
+    // Plays the level the layout holds from its first module; a layout
+    // without a playable level is logged, naming the file, and the room
+    // comes back.
+    void PlayLevel();
     void CloseBtnOnClick();
     void UpTimeScale();
     void DownTimeScale();
 
 protected:
     void Start() override;
+    void OnDisable() override;
 };
 
 }  // namespace game

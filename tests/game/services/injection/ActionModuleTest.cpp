@@ -42,11 +42,15 @@ protected:
     game::Star& germ(int i) const { return *dynamic_cast<game::Star*>(mask().listTargetItem[static_cast<size_t>(i)]); }
     int Stamps() const { return control->ToolLineParent->transform().childCount(); }
 
-    // Holds the item on a target until the target has turned and told its module.
-    void HoldOn(const game::Item& item, const game::Star& target) {
+    // Holds the item, by where a player grips it, with its test point on a
+    // target until the target has turned and told its module.
+    void HoldOn(const game::Hand& item, const game::Star& target) {
+        const Vec2 grip = PointOf(item.gameObject());
+        const Vec2 testPoint = PointOf(*item.PosRayCast);
         Press(item.gameObject());
-        MoveTo(PointOf(target.gameObject()), 0.4f);
-        while (!target.callOneTime) Frames(1);
+        MoveTo(PointOf(target.gameObject()) + (grip - testPoint), 0.4f);
+        for (int i = 0; i < 600 && !target.callOneTime; ++i) Frames(1);
+        ASSERT_TRUE(target.callOneTime) << target.gameObject().Path() << " never turned";
         Release();
         Seconds(game::Star::kTurnSeconds + 0.05);
     }
