@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/services/DebugTimeScale.h"
 #include "game/services/injection/Level.h"
 #include "game/ui/CanvasManager.h"
@@ -16,6 +18,7 @@ void InjectionsUI::Reflect(eng::Reflector& r) {
     r.Field("CloseBtn", CloseBtn);
     r.Field("TimeScaleUp", TimeScaleUp);
     r.Field("TimeScaleDown", TimeScaleDown);
+    r.Field("DonePanel", DonePanel);
 }
 
 void InjectionsUI::Start() {
@@ -28,6 +31,7 @@ void InjectionsUI::Start() {
 void InjectionsUI::OnDisable() {
     BaseUIMenu::OnDisable();
     if (Level* level = gameObject().GetComponentInChildren<Level>(true)) level->Stop();
+    if (DonePanel) eng::Tweens::KillTweensOf(DonePanel->handle());
 }
 
 void InjectionsUI::UpTimeScale() { DebugTimeScale::Up(); }
@@ -41,7 +45,19 @@ void InjectionsUI::PlayLevel() {
         CloseBtnOnClick();
         return;
     }
+    if (DonePanel) DonePanel->SetActive(false);
+    level->onOver.Clear();
+    level->onOver.Add([this] { ShowDone(); }, gameObject().handle());
     level->Init();
+}
+
+void InjectionsUI::ShowDone() {
+    if (DonePanel) {
+        DonePanel->SetActive(true);
+        DonePanel->transform().SetLocalScale({0, 0, 0});
+        eng::Tweens::Scale(DonePanel->transform(), 1.0f, kPopSeconds).SetEase(eng::Ease::OutBack);
+    }
+    Invoke("BackToRoom", kDoneSeconds, [this] { CloseBtnOnClick(); });
 }
 
 void InjectionsUI::CloseBtnOnClick() {

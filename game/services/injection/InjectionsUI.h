@@ -7,7 +7,8 @@
 
 namespace eng {
 class Button;
-}
+class GameObject;
+}  // namespace eng
 
 namespace game {
 
@@ -20,6 +21,11 @@ public:
     eng::Button* CloseBtn = nullptr;
     eng::Button* TimeScaleUp = nullptr;
     eng::Button* TimeScaleDown = nullptr;
+    // Pops in when the level is over; the room comes back a moment later.
+    eng::GameObject* DonePanel = nullptr;
+
+    static constexpr float kPopSeconds = 0.35f;
+    static constexpr float kDoneSeconds = 2;
 
     // Plays the level the layout holds from its first module; a layout
     // without a playable level is logged, naming the file, and the room
@@ -32,6 +38,9 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+
+private:
+    void ShowDone();
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@ void Level::PlayActionModule(int index) {
             module->gameObject().SetActive(current);
             if (current) module->Init();
         }
+        if (index >= static_cast<int>(listAction.size())) onOver.Invoke();
     };
     if (TransitionGUI* transition = TransitionGUI::Ins())
         transition->ShowTransition(show, nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ public:
 
     std::vector<ActionModule*> listAction;
     int curOrderAction = 0;
+    // Raised once the last module is done and every module is hidden.
+    eng::Event<> onOver;
 
     void Init();
     // Covers the screen, then shows module `index` alone and Inits it; an

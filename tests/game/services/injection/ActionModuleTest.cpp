@@ -1,11 +1,12 @@
-// The injection screen's level: its two modules in turn, the touch
-// controller's stamps, and the way back to the room.
+// The injection screen's level: its modules in turn, the touch controller's
+// stamps, and the way back to the room.
 #include <functional>
 
 #include "engine/canvas/RawImage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "game/services/framework/ServiceFixture.h"
 #include "game/services/injection/GameControl.h"
 #include "game/services/injection/Hand.h"
@@ -17,6 +18,7 @@
 #include "game/ui/StaticClass.h"
 
 using namespace eng;
+using game::ActionModule;
 using game::StaticClass;
 
 namespace service_test {
@@ -32,14 +34,21 @@ protected:
         control = game::GameControl::Ins();
         ASSERT_TRUE(level && control);
         Frames(1);
-        level->Init();  // no transition overlay here: each module shows at once
+        screen->PlayLevel();  // no transition overlay here: each module shows at once
     }
     game::HandAndStar& handAndStar() const { return *dynamic_cast<game::HandAndStar*>(level->listAction[0]); }
     game::MaskMode& mask() const { return *dynamic_cast<game::MaskMode*>(level->listAction[1]); }
+    game::HandAndStar& jab() const { return *dynamic_cast<game::HandAndStar*>(level->listAction[2]); }
     game::Hand& glove() const { return *dynamic_cast<game::Hand*>(handAndStar().listItem[0]); }
     game::Star& star() const { return *dynamic_cast<game::Star*>(handAndStar().listTargetItem[0]); }
     game::Hand& swab() const { return *dynamic_cast<game::Hand*>(mask().listItem[0]); }
     game::Star& germ(int i) const { return *dynamic_cast<game::Star*>(mask().listTargetItem[static_cast<size_t>(i)]); }
+    // The tweens running on a node or below it (ended as they are counted).
+    static int TweensUnder(Transform& node) {
+        int n = Tweens::KillTweensOf(node.gameObject().handle());
+        for (Transform* child : node.children()) n += TweensUnder(*child);
+        return n;
+    }
     int Stamps() const { return control->ToolLineParent->transform().childCount(); }
 
     // Holds the item, by where a player grips it, with its test point on a
@@ -55,6 +64,15 @@ protected:
         Seconds(game::Star::kTurnSeconds + 0.05);
     }
     void PlayHandAndStar() { HoldOn(glove(), star()); }
+    void PlayMask() {
+        Seconds(game::MaskMode::kSlideSeconds + 0.05);
+        HoldOn(swab(), germ(0));
+        HoldOn(swab(), germ(1));
+        Seconds(game::MaskMode::kSlideSeconds + 0.05);
+    }
+    void PlayJab() {
+        HoldOn(*dynamic_cast<game::Hand*>(jab().listItem[0]), *dynamic_cast<game::Star*>(jab().listTargetItem[0]));
+    }
 
     game::InjectionsUI* screen = nullptr;
     game::Level* level = nullptr;
@@ -69,9 +87,15 @@ TEST_F(InjectionTest, ItsEdgeCases) {
     const Case cases[] = {
         {"a hand-and-star module ends at its first star, and the mask module comes in",
          [this] {
+             // A second star that is never reached does not hold the module up.
+             auto* spare = handAndStar().gameObject().AddComponent<game::Star>();
+             handAndStar().listTargetItem.push_back(spare);
+             screen->PlayLevel();
              EXPECT_TRUE(handAndStar().gameObject().activeSelf());
              EXPECT_FALSE(mask().gameObject().activeSelf());
              PlayHandAndStar();
+             handAndStar().listTargetItem.pop_back();
+             EXPECT_FALSE(spare->callOneTime);
              EXPECT_EQ(level->curOrderAction, 1);
              EXPECT_FALSE(handAndStar().gameObject().activeSelf());
              EXPECT_TRUE(mask().gameObject().activeSelf());
@@ -110,7 +134,8 @@ TEST_F(InjectionTest, ItsEdgeCases) {
              Frames(1);
              EXPECT_EQ(Stamps(), 0);
              Seconds(game::MaskMode::kSlideSeconds + 0.05);
-             EXPECT_FALSE(mask().gameObject().activeSelf());  // past the last module: the level is over
+             EXPECT_FALSE(mask().gameObject().activeSelf());
+             EXPECT_TRUE(jab().gameObject().activeSelf());
          }},
         {"stamps are laid at least 0.2 apart, and a new touch goes on from the last one",
          [this] {
@@ -145,22 +170,89 @@ TEST_F(InjectionTest, ItsEdgeCases) {
         SCOPED_TRACE(c.what);
         c.check();
         // The next case plays the level from its start.
-        level->Init();
+        screen->PlayLevel();
         control->isDrawing = false;
         control->ClearToolStamps();
         Frames(1);
     }
 }
 
-TEST_F(InjectionTest, ClosingGoesBackToTheRoomWithNoAdvertAndNoEvent) {
+TEST_F(InjectionTest, ThePlayedLevelEndsOnItsCardAndTheRoomComesBackWithNoAdvertAndNoEvent) {
     PlayHandAndStar();
-    Click(*screen->CloseBtn);
-    Frames(1);
+    PlayMask();
+    PlayJab();
+    for (ActionModule* module : level->listAction) EXPECT_FALSE(module->gameObject().activeSelf());
+    ASSERT_NE(screen->DonePanel, nullptr);
+    EXPECT_TRUE(screen->DonePanel->activeSelf());
+    EXPECT_TRUE(screen->gameObject().activeSelf());
+    Seconds(game::InjectionsUI::kDoneSeconds + 0.05);
     EXPECT_TRUE(screens->IsScreenActive(StaticClass::GamePlayUI));
     EXPECT_FALSE(screen->gameObject().activeSelf());
-    EXPECT_NE(screens->LoadedScreen(StaticClass::InjectionsUI), nullptr) << "kept, not destroyed";
+    EXPECT_EQ(screens->LoadedScreen(StaticClass::InjectionsUI), screen) << "kept, not destroyed";
     EXPECT_EQ(ads->interstitials, 0);
     EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(InjectionTest, ClosingAtAnyMomentLeavesNothingRunningAndTheNextPlayStartsClean) {
+    struct Case {
+        const char* moment;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"as the level starts", [] {}},
+        {"while the star turns",
+         [this] {
+             Press(glove().gameObject());
+             MoveTo(PointOf(star().gameObject()) + (PointOf(glove().gameObject()) - PointOf(*glove().PosRayCast)), 0.3f);
+             while (!star().callOneTime) Frames(1);
+             Release();
+         }},
+        {"while the swab slides in", [this] { PlayHandAndStar(); }},
+        {"in the middle of a rub",
+         [this] {
+             PlayHandAndStar();
+             Seconds(game::MaskMode::kSlideSeconds + 0.05);
+             Press(swab().gameObject());
+             MoveTo(PointOf(swab().gameObject()) + Vec2{-300, 300}, 0.5f);
+             ASSERT_GT(Stamps(), 0);
+         }},
+        {"on the last card", [this] {
+             PlayHandAndStar();
+             PlayMask();
+             PlayJab();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        c.reach();
+        const int reached = level->curOrderAction;
+        Click(*screen->CloseBtn);
+        Frames(1);
+        EXPECT_TRUE(screens->IsScreenActive(StaticClass::GamePlayUI));
+        EXPECT_FALSE(screen->gameObject().activeSelf());
+        EXPECT_EQ(TweensUnder(screen->transform()), 0) << "no slide, turn or pop of the closed screen";
+        EXPECT_EQ(Stamps(), 0);
+        EXPECT_FALSE(control->isDrawing);
+        EXPECT_FALSE(control->haveObjectSelected);
+        Seconds(game::Star::kTurnSeconds + game::InjectionsUI::kDoneSeconds);
+        EXPECT_EQ(level->curOrderAction, reached) << "nothing moved the closed level on";
+        EXPECT_EQ(ads->interstitials, 0);
+        EXPECT_TRUE(analytics->events.empty());
+        screens->CloseUI(StaticClass::GamePlayUI);
+
+        // Opened again, it plays from its start.
+        ASSERT_EQ(Open<game::InjectionsUI>(StaticClass::InjectionsUI, {}, true), screen);
+        screen->PlayLevel();
+        Frames(1);
+        EXPECT_TRUE(handAndStar().gameObject().activeSelf());
+        EXPECT_FALSE(screen->DonePanel->activeSelf());
+        EXPECT_EQ(star().timeCount, 0);
+        PlayHandAndStar();
+        EXPECT_EQ(level->curOrderAction, 1);
+        EXPECT_EQ(Stamps(), 0) << "the glove lays no stamps";
+        screen->PlayLevel();
+        Frames(1);
+    }
 }
 
 }  // namespace
