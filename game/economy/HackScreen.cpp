@@ -127,6 +127,8 @@ void HackScreen::OpenInjections() {
     CanvasManager* canvas = CanvasManager::Ins();
     if (!canvas) return;
     canvas->CloseUI(this);
+    // Its way out is the room, which the home screen would otherwise cover.
+    if (canvas->IsScreenActive(StaticClass::HomeUI)) canvas->CloseUI(StaticClass::HomeUI);
     // Kept once built, as its close only hides it.
     BaseUIMenu* opened = canvas->OpenUI(StaticClass::InjectionsUI, {}, CanvasManager::kInFront, true);
     if (auto* injections = dynamic_cast<InjectionsUI*>(opened)) {

@@ -63,7 +63,7 @@ void InjectionsUI::ShowDone() {
 void InjectionsUI::CloseBtnOnClick() {
     if (CanvasManager* canvas = CanvasManager::Ins())
         canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
-    BaseUIMenu::Close();
+    CloseSelf();
 }
 
 }  // namespace game

@@ -195,6 +195,7 @@ TEST_F(HackScreenTest, InjectionButtonPlaysTheScreensLevelAndABrokenLayoutLeadsB
         Seconds(0.5);
         Press("Services/Open_injection");
         EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the panel steps aside";
+        EXPECT_FALSE(Showing(StaticClass::HomeUI)) << "the way out is the room";
         Seconds(transition->timeShow + 0.05);
         if (!c.logged) {
             ASSERT_TRUE(Showing(StaticClass::InjectionsUI));
@@ -209,6 +210,7 @@ TEST_F(HackScreenTest, InjectionButtonPlaysTheScreensLevelAndABrokenLayoutLeadsB
             EXPECT_TRUE(Showing(StaticClass::GamePlayUI)) << "back to the room";
             screens->CloseUI(StaticClass::GamePlayUI);
         }
+        screens->OpenUI(StaticClass::HomeUI);
         // The next case reads its own file.
         if (game::BaseUIMenu* kept = screens->LoadedScreen(StaticClass::InjectionsUI))
             eng::GameObject::Destroy(&kept->gameObject());

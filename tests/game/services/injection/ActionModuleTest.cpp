@@ -214,7 +214,9 @@ TEST_F(InjectionTest, ClosingAtAnyMomentLeavesNothingRunningAndTheNextPlayStarts
              Seconds(game::MaskMode::kSlideSeconds + 0.05);
              Press(swab().gameObject());
              MoveTo(PointOf(swab().gameObject()) + Vec2{-300, 300}, 0.5f);
+             Release();
              ASSERT_GT(Stamps(), 0);
+             ASSERT_TRUE(control->isDrawing);
          }},
         {"on the last card", [this] {
              PlayHandAndStar();
