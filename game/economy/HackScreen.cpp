@@ -138,7 +138,7 @@ void HackScreen::OpenInjections() {
     // The loader has said what is wrong with the file; the player is not left on the panel.
     eng::Log::Error(std::string("HackScreen: ") + StaticClass::InjectionsUI + " could not be opened; back to the room");
     if (opened) canvas->CloseUI(opened);
-    canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BackToRoom();
 }
 
 void HackScreen::OpenMiniGame(const char* id) {

@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/services/DebugTimeScale.h"
 #include "game/services/injection/Level.h"
-#include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 
 namespace game {
@@ -61,8 +60,7 @@ void InjectionsUI::ShowDone() {
 }
 
 void InjectionsUI::CloseBtnOnClick() {
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BackToRoom();
     CloseSelf();
 }
 
