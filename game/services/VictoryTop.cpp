@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
@@ -112,7 +112,7 @@ void VictoryTop::Init(const eng::BoxedArray& initParams) {
         Reward();
     }
     CheckShowAds();
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kSfxVictory);
+    Sfx::Play(kSfxVictory);
     CheckHack();
 }
 
@@ -199,8 +199,7 @@ void VictoryTop::CloseBtnOnClick() {
     StopCoroutine(suggestRoutine);
     if (SuggestObject* hand = SuggestObject::Ins()) hand->CloseSuggest();
     ShowInterstitial();
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BackToRoom();
     Close();
 }
 
