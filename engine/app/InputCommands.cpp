@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <string>
 
@@ -32,6 +33,24 @@ bool Coordinates(const Args& a, size_t from, size_t count, float* out) {
     for (size_t i = 0; i < count; ++i)
         if (!ScriptRunner::ParseFloat(a[from + i], &out[i]) || std::fabs(out[i]) > kMaxCoordinate) return false;
     return true;
+}
+
+// "FINGER X Y".
+bool FingerAndPoint(const Args& a, int* finger, Vec2* p) {
+    float xy[2];
+    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], finger) || !Coordinates(a, 1, 2, xy)) return false;
+    *p = {xy[0], xy[1]};
+    return true;
+}
+
+// A command done on its first frame and over on the next: `act` runs once,
+// and what it returns, when not empty, fails the command.
+Task OnFirstFrame(std::function<std::string()> act) {
+    return [act = std::move(act)](int f) {
+        if (f > 0) return ScriptStatus::Ok();
+        std::string failure = act();
+        return failure.empty() ? ScriptStatus::Run() : ScriptStatus::Fail(failure);
+    };
 }
 
 // S [HOLD] at a[from] (and a[from + 1] when present) as frames.
@@ -94,16 +113,15 @@ Parsed Tap(const Args& a, const std::string&, std::string* err) {
 
 Parsed Down(const Args& a, const std::string&, std::string* err) {
     int finger = 0;
-    float xy[2];
-    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Coordinates(a, 1, 2, xy)) {
+    Vec2 p;
+    if (!FingerAndPoint(a, &finger, &p)) {
         *err = "down FINGER X Y";
         return std::nullopt;
     }
-    Vec2 p{xy[0], xy[1]};
-    return [=](int f) {
-        if (f == 0) Input::InjectTouch(finger, TouchPhase::Began, p);
-        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
-    };
+    return OnFirstFrame([=] {
+        Input::InjectTouch(finger, TouchPhase::Began, p);
+        return std::string();
+    });
 }
 
 // A finger held on a node, for pictures of what the finger holds.
@@ -114,33 +132,28 @@ Parsed DownNode(const Args& a, const std::string&, std::string* err) {
         return std::nullopt;
     }
     std::string path = a[1];
-    return [=](int f) {
-        if (f == 0) {
-            std::string e;
-            auto p = NodeAt(path, &e);
-            if (!p) return ScriptStatus::Fail(e);
-            Input::InjectTouch(finger, TouchPhase::Began, p->canvas);
-            return ScriptStatus::Run();
-        }
-        return ScriptStatus::Ok();
-    };
+    return OnFirstFrame([=] {
+        std::string e;
+        auto p = NodeAt(path, &e);
+        if (p) Input::InjectTouch(finger, TouchPhase::Began, p->canvas);
+        return e;
+    });
 }
+
+std::string NotDown(int finger) { return "finger " + std::to_string(finger) + " is not down"; }
 
 Parsed Move(const Args& a, const std::string&, std::string* err) {
     int finger = 0;
-    float xy[2];
-    if (a.size() != 3 || !ScriptRunner::ParseInt(a[0], &finger) || !Coordinates(a, 1, 2, xy)) {
+    Vec2 p;
+    if (!FingerAndPoint(a, &finger, &p)) {
         *err = "move FINGER X Y";
         return std::nullopt;
     }
-    Vec2 p{xy[0], xy[1]};
-    return [=](int f) {
-        if (f == 0) {
-            if (!Input::FindTouch(finger)) return ScriptStatus::Fail("finger " + std::to_string(finger) + " is not down");
-            Input::InjectTouch(finger, TouchPhase::Moved, p);
-        }
-        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
-    };
+    return OnFirstFrame([=] {
+        if (!Input::FindTouch(finger)) return NotDown(finger);
+        Input::InjectTouch(finger, TouchPhase::Moved, p);
+        return std::string();
+    });
 }
 
 Parsed Up(const Args& a, const std::string&, std::string* err) {
@@ -149,14 +162,12 @@ Parsed Up(const Args& a, const std::string&, std::string* err) {
         *err = "up FINGER";
         return std::nullopt;
     }
-    return [=](int f) {
-        if (f == 0) {
-            const Touch* t = Input::FindTouch(finger);
-            if (!t) return ScriptStatus::Fail("finger " + std::to_string(finger) + " is not down");
-            Input::InjectTouchPixels(finger, TouchPhase::Ended, t->position);
-        }
-        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
-    };
+    return OnFirstFrame([=] {
+        const Touch* t = Input::FindTouch(finger);
+        if (!t) return NotDown(finger);
+        Input::InjectTouchPixels(finger, TouchPhase::Ended, t->position);
+        return std::string();
+    });
 }
 
 Parsed Drag(const Args& a, const std::string&, std::string* err) {
@@ -214,10 +225,10 @@ Parsed Type(const Args&, const std::string& rest, std::string* err) {
         *err = "type TEXT";
         return std::nullopt;
     }
-    return [rest](int f) {
-        if (f == 0) Input::InjectText(rest);
-        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
-    };
+    return OnFirstFrame([rest] {
+        Input::InjectText(rest);
+        return std::string();
+    });
 }
 
 Parsed Press(const Args& a, const std::string& rest, std::string* err) {
@@ -226,10 +237,10 @@ Parsed Press(const Args& a, const std::string& rest, std::string* err) {
         *err = "press KEY (an SDL key name such as Escape or F11), got " + rest;
         return std::nullopt;
     }
-    return [key](int f) {
-        if (f == 0) Input::InjectKey(key);
-        return f == 0 ? ScriptStatus::Run() : ScriptStatus::Ok();
-    };
+    return OnFirstFrame([key] {
+        Input::InjectKey(key);
+        return std::string();
+    });
 }
 
 Parsed Screenshot(const Args& a, const std::string&, std::string* err) {

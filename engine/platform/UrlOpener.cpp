@@ -3,19 +3,12 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "engine/platform/DetachedProcess.h"
 
 namespace eng {
 namespace {
@@ -76,33 +69,12 @@ bool UrlOpener::Spawn(const std::string& url) {
         Log::Error("Cannot open " + url + ": no opener command");
         return false;
     }
-    // An argument vector, never a shell: the address reaches the opener as
-    // one argument whatever characters it holds.
     std::vector<std::string> args = command_;
     args.push_back(url);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    // Standard output may carry the event stream; the opener and whatever it
-    // starts must not write into it.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        Log::Error("Cannot open " + url + ": " + command_.front() + " did not start (" +
-                   std::strerror(error) + ")");
+    if (int error = DetachedProcess::Start(command_.front(), std::move(args), true)) {
+        Log::Error("Cannot open " + url + ": " + command_.front() + " did not start (" + std::strerror(error) + ")");
         return false;
     }
-    // Some openers run the browser in the foreground; reap off the main loop.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
     return true;
 }
 #endif

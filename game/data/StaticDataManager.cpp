@@ -19,11 +19,6 @@ std::string RelativeFileOf(const std::string& datapath, const std::string& asset
     return path + ".json";
 }
 
-template <class T>
-void Store(T& field, std::optional<T>& loaded) {
-    if (loaded) field = std::move(*loaded);
-}
-
 }  // namespace
 
 void StaticDataManager::SetContentRoot(std::string root) {
@@ -48,44 +43,30 @@ void StaticDataManager::Reflect(eng::Reflector& r) {
 }
 
 template <class T>
-std::optional<T> StaticDataManager::Load(const std::string& assetName) const {
-    return LoadDataAsset<T>(FileOf(assetName), DisplayNameOf(assetName));
+std::function<void()> StaticDataManager::Read(T& field, const std::string& assetName) const {
+    return [&field, loaded = LoadDataAsset<T>(FileOf(assetName), DisplayNameOf(assetName))]() mutable {
+        if (loaded) field = std::move(*loaded);
+    };
 }
 
 // Each asset is read when its turn comes and stored on the next frame, as an
 // engine load finishing in the background would deliver it.
 eng::Routine StaticDataManager::LoadData() {
-    auto pills = Load<PillAndBacteriaData>("PillAndBacterialData");
-    co_await eng::NextFrame();
-    Store(pillAndBacteriaData, pills);
-
-    auto services = Load<ServiceData>("ServiceData");
-    co_await eng::NextFrame();
-    Store(serviceData, services);
-
-    auto furniture = Load<FurnitureData>("FurnitureData");
-    co_await eng::NextFrame();
-    Store(furnitureData, furniture);
-
-    auto pets = Load<PetData>("PetData");
-    co_await eng::NextFrame();
-    Store(petData, pets);
-
-    auto tuning = Load<StaticGameData>("StaticGameData");
-    co_await eng::NextFrame();
-    Store(staticGameData, tuning);
-
-    auto pads = Load<PadData>("PadData");
-    co_await eng::NextFrame();
-    Store(padData, pads);
-
-    auto audio = Load<AudioData>("AudioData");
-    co_await eng::NextFrame();
-    Store(audioData, audio);
-
-    auto drive = Load<MinigameDriveData>("DriveData");
-    co_await eng::NextFrame();
-    Store(driveData, drive);
+    const std::function<std::function<void()>()> reads[] = {
+        [this] { return Read(pillAndBacteriaData, "PillAndBacterialData"); },
+        [this] { return Read(serviceData, "ServiceData"); },
+        [this] { return Read(furnitureData, "FurnitureData"); },
+        [this] { return Read(petData, "PetData"); },
+        [this] { return Read(staticGameData, "StaticGameData"); },
+        [this] { return Read(padData, "PadData"); },
+        [this] { return Read(audioData, "AudioData"); },
+        [this] { return Read(driveData, "DriveData"); },
+    };
+    for (const auto& read : reads) {
+        std::function<void()> store = read();
+        co_await eng::NextFrame();
+        store();
+    }
 
     for (const std::string& problem : CatalogueCheck::Run(*this, CatalogueCheck::KnownPetKinds()))
         eng::Log::Error(problem);

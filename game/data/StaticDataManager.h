@@ -3,7 +3,7 @@
 // and then raises IsDataLoaded. Every reader waits for that flag. An asset
 // that is missing or malformed is logged and its field stays empty (empty
 // lists, default tuning), so readers never see half an asset.
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -48,8 +48,10 @@ public:
     std::string DisplayNameOf(const std::string& assetName) const;
 
 private:
+    // Reads the asset now; the call it returns stores it into `field`, or
+    // leaves the field as it is when the asset could not be read.
     template <class T>
-    std::optional<T> Load(const std::string& assetName) const;
+    std::function<void()> Read(T& field, const std::string& assetName) const;
 };
 
 }  // namespace game

@@ -36,6 +36,13 @@ void AnimPopup::CloseAnim(std::function<void()> finish) {
     Slide({postBefore.x, postBefore.y, 0}, scaleBefore, eng::Ease::InBack, std::move(finish));
 }
 
+void AnimPopup::SlideOutThen(AnimPopup* anim, std::function<void()> finish) {
+    if (anim)
+        anim->CloseAnim(std::move(finish));
+    else if (finish)
+        finish();
+}
+
 void AnimPopup::Slide(eng::Vec3 position, eng::Vec3 scale, eng::Ease ease, std::function<void()> finish) {
     move_.Kill();
     scale_.Kill();

@@ -31,6 +31,8 @@ public:
 
     void OpentAnim();
     void CloseAnim(std::function<void()> finish = {});
+    // The panel's slide out and then `finish`; at once when there is no panel to slide.
+    static void SlideOutThen(AnimPopup* anim, std::function<void()> finish);
 
 private:
     void Slide(eng::Vec3 position, eng::Vec3 scale, eng::Ease ease, std::function<void()> finish);

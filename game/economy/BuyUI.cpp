@@ -98,13 +98,10 @@ eng::Routine BuyUI::IEClose() {
 }
 
 void BuyUI::Finish() {
-    CanvasManager* canvas = CanvasManager::Ins();
-    if (canvas) canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
     if (UIManager* ui = UIManager::Ins()) ui->AcCheckSwipe.InvokeIfAny();
-    if (canvas)
-        canvas->CloseUI(this);
-    else
-        Close();
+    CloseSelf();
 }
 
 }  // namespace game

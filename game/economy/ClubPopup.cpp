@@ -11,7 +11,6 @@
 #include "game/economy/GridContent.h"
 #include "game/economy/ItemPetClub.h"
 #include "game/platform/AdsManager.h"
-#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -73,17 +72,10 @@ void ClubPopup::CheckSuggest() {
 
 void ClubPopup::CloseBtnOnClick() {
     if (Anim && Anim->isAnimPlaying) return;
-    auto close = [this] {
+    AnimPopup::SlideOutThen(Anim, [this] {
         if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
-        if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->CloseUI(this);
-        else
-            Close();
-    };
-    if (Anim)
-        Anim->CloseAnim(close);
-    else
-        close();
+        CloseSelf();
+    });
 }
 
 }  // namespace game

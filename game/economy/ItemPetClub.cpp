@@ -11,9 +11,9 @@
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
 #include "game/economy/PriceLabel.h"
+#include "game/economy/RowPurchase.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
-#include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
@@ -89,11 +89,7 @@ void ItemPetClub::BuyBtnOnClick() {
     if (state == ItemPetStage::Sold) return;
     DynamicDataManager* data = DynamicDataManager::Ins();
     if (!data) return;
-    if (data->NumHeart() < price) {
-        if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::heart, true}, CanvasManager::kInFront, true);
-        return;
-    }
+    if (RowPurchase::ShortOf(CurrencyUnit::heart, data->NumHeart(), price)) return;
     // The very first pet comes without an advert.
     CharacterManager* pets = CharacterManager::Ins();
     if (pets && !pets->listCharacter.empty())
@@ -103,16 +99,8 @@ void ItemPetClub::BuyBtnOnClick() {
 
 void ItemPetClub::BuyAdsBtnOnClick() {
     if (state == ItemPetStage::Sold) return;
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads) return;
-    eng::Handle self = handle();
-    ads->ShowRewarded(
-        [this, self] {
-            // The row may be gone, or already paid by an earlier report of the reward.
-            if (!eng::IsAlive(self) || state == ItemPetStage::Sold) return;
-            Unlock();
-        },
-        "", nullptr);
+    RowPurchase::PayWithAdvert(
+        *this, [this] { return state == ItemPetStage::Sold; }, [this] { Unlock(); });
 }
 
 void ItemPetClub::Unlock() {

@@ -12,9 +12,9 @@
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
 #include "game/economy/PriceLabel.h"
+#include "game/economy/RowPurchase.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
-#include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/FurnitureManager.h"
 
@@ -106,11 +106,7 @@ void ItemShopFurniture::BuyBtnOnClick() {
     if (state == BuyBtnState::Sold) return;
     DynamicDataManager* data = DynamicDataManager::Ins();
     if (!data) return;
-    if (data->NumCoin() < price) {
-        if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::MoreCurrencyPopup, {CurrencyUnit::coins, true}, CanvasManager::kInFront, true);
-        return;
-    }
+    if (RowPurchase::ShortOf(CurrencyUnit::coins, data->NumCoin(), price)) return;
     // The very first piece comes without an advert.
     FurnitureManager* furniture = FurnitureManager::Ins();
     if (furniture && !furniture->ListFurniture.empty())
@@ -120,16 +116,8 @@ void ItemShopFurniture::BuyBtnOnClick() {
 
 void ItemShopFurniture::BuyAdsBtnOnClick() {
     if (state == BuyBtnState::Sold) return;
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads) return;
-    eng::Handle self = handle();
-    ads->ShowRewarded(
-        [this, self] {
-            // The row may be gone, or already paid by an earlier report of the reward.
-            if (!eng::IsAlive(self) || state == BuyBtnState::Sold) return;
-            Purchase();
-        },
-        "", nullptr);
+    RowPurchase::PayWithAdvert(
+        *this, [this] { return state == BuyBtnState::Sold; }, [this] { Purchase(); });
 }
 
 void ItemShopFurniture::Purchase() {

@@ -14,7 +14,6 @@
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
 #include "game/services/UIManager.h"
-#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -125,16 +124,7 @@ CurrencyBar* MoreCurrencyPopup::TargetBar() const {
 }
 
 void MoreCurrencyPopup::SlideOutAndClose() {
-    auto close = [this] {
-        if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->CloseUI(this);
-        else
-            Close();
-    };
-    if (Anim)
-        Anim->CloseAnim(close);
-    else
-        close();
+    AnimPopup::SlideOutThen(Anim, [this] { CloseSelf(); });
 }
 
 }  // namespace game

@@ -107,13 +107,10 @@ void ShopUI::CheckFurniture() {
 }
 
 void ShopUI::CloseBtnOnClick() {
-    CanvasManager* canvas = CanvasManager::Ins();
-    if (canvas)
-        canvas->CloseUI(this);
-    else
-        Close();
+    CloseSelf();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
-    if (canvas) canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
 }
 
 }  // namespace game

@@ -8,11 +8,11 @@
 //
 // States: hidden (Init) -> offered (Preparing) -> ready -> held -> returning
 // or in use -> done. Only a ready tool can be picked up.
+#include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "game/services/InteractiveObjectUI.h"
 
 namespace eng {
-class GameObject;
 class Image;
 }  // namespace eng
 
@@ -51,6 +51,14 @@ protected:
     // Hands the tool to the target component on the hit object; false when
     // that object carries none (the search goes on to the next hit).
     virtual bool PlayOn(eng::GameObject& hit) = 0;
+    // PlayOn for a tool that only one kind of target takes: `play` runs on it.
+    template <class Target, class Play>
+    static bool PlayOnTarget(eng::GameObject& hit, Play play) {
+        auto* target = hit.GetComponent<Target>();
+        if (!target) return false;
+        play(*target);
+        return true;
+    }
     virtual void RaiseNextStep() = 0;
     // What Complete fades out before the next step is raised.
     virtual eng::Image* FadedImage() const { return Img; }

@@ -147,13 +147,6 @@ void GamePlayUI::Close() {
     if (UIManager* ui = UIManager::Ins()) ui->isGamePlayUI = false;
 }
 
-void GamePlayUI::CloseSelf() {
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->CloseUI(this);
-    else
-        Close();
-}
-
 void GamePlayUI::HomeBtnOnClick() {
     TransitionGUI* transition = TransitionGUI::Ins();
     auto toHome = [this] {

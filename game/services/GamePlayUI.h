@@ -78,7 +78,6 @@ private:
     // Scale 0, shown, then grows with an overshoot after delay seconds.
     static void PopIn(eng::Transform& t, float delay);
     bool MinigameUnlocked() const;
-    void CloseSelf();
 };
 
 }  // namespace game

@@ -145,15 +145,22 @@ void ServiceUI::StartClockAndBar() {
     }
 }
 
-void ServiceUI::PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady) {
-    PopIn(tool, {}, std::move(onReady));
+void ServiceUI::OfferTool(TargetTool& target, InteractiveObjectUI& tool, TargetReady order) {
+    std::function<void()> ready = [&target] { target.Ready(); };
+    if (order == TargetReady::BeforeTool)
+        OfferTool(target, tool, std::move(ready), {});
+    else
+        OfferTool(target, tool, {}, std::move(ready));
 }
 
-void ServiceUI::PopInToolAfter(InteractiveObjectUI& tool, std::function<void()> beforeReady) {
-    PopIn(tool, std::move(beforeReady), {});
+void ServiceUI::OfferTool(TargetTool& target, InteractiveObjectUI& tool, std::function<void()> takeTool) {
+    OfferTool(target, tool, {}, std::move(takeTool));
 }
 
-void ServiceUI::PopIn(InteractiveObjectUI& tool, std::function<void()> before, std::function<void()> after) {
+void ServiceUI::OfferTool(TargetTool& target, InteractiveObjectUI& tool, std::function<void()> before,
+                          std::function<void()> after) {
+    target.Preparing();
+    tool.Preparing();
     eng::Tweens::Scale(tool.transform(), 1.0f, kPopInSeconds)
         .SetEase(eng::Ease::OutBack)
         .OnComplete([&tool, before = std::move(before), after = std::move(after)] {
@@ -161,6 +168,7 @@ void ServiceUI::PopIn(InteractiveObjectUI& tool, std::function<void()> before, s
             tool.Ready();
             if (after) after();
         });
+    RaiseActionSuggest();
 }
 
 void ServiceUI::TakeSlot(eng::Event<>& slot, std::function<void()> handler) {

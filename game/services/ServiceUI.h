@@ -102,10 +102,15 @@ protected:
     void PopInFirstTool(InteractiveObjectUI& tool, float delay, std::function<void()> beforeReady = {});
     // The clock and the bar start and show: the service's time runs from here.
     void StartClockAndBar();
-    // A later step's tool: no delay, and only the tool's Ready at its end.
-    void PopInTool(InteractiveObjectUI& tool, std::function<void()> onReady = {});
-    // The same, with the target made ready before the tool.
-    void PopInToolAfter(InteractiveObjectUI& tool, std::function<void()> beforeReady);
+    // Whether the target of a later step takes the tool just after it is
+    // ready (most do) or just before.
+    enum class TargetReady { AfterTool, BeforeTool };
+    // A later step: the target and the tool go to Preparing, the tool pops
+    // in with no delay and the hint timer restarts; at the pop-in's end the
+    // tool and the target get ready.
+    void OfferTool(TargetTool& target, InteractiveObjectUI& tool, TargetReady order = TargetReady::AfterTool);
+    // The same, with `takeTool` in place of the target's Ready, after the tool's.
+    void OfferTool(TargetTool& target, InteractiveObjectUI& tool, std::function<void()> takeTool);
     static void RaiseActionSuggest();
     // Empties a step slot and puts this screen's handler in.
     void TakeSlot(eng::Event<>& slot, std::function<void()> handler);
@@ -114,7 +119,9 @@ protected:
     InteractiveObjectUI* ToolAt(size_t index, const char* toolNames) const;
 
 private:
-    void PopIn(InteractiveObjectUI& tool, std::function<void()> before, std::function<void()> after);
+    // `before` and `after` run around the tool's Ready at the pop-in's end.
+    void OfferTool(TargetTool& target, InteractiveObjectUI& tool, std::function<void()> before,
+                   std::function<void()> after);
     void StartHint();
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).

@@ -3,6 +3,7 @@
 #include "engine/app/EventStream.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ void BaseUIMenu::Reflect(eng::Reflector& r) {
 void BaseUIMenu::Init(const eng::BoxedArray&) {}
 void BaseUIMenu::Close() { gameObject().SetActive(false); }
 void BaseUIMenu::OnBackClick() {}
+
+void BaseUIMenu::CloseSelf() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->CloseUI(this);
+    else
+        Close();
+}
 
 void BaseUIMenu::AnnounceOpen() {
     if (announcedOpen_ || !gameObject().activeInHierarchy()) return;

@@ -32,6 +32,9 @@ public:
 
 protected:
     void OnDisable() override;
+    // Closes through the screen manager, which keeps track of what shows, or
+    // directly when there is none.
+    void CloseSelf();
 
 private:
     friend class CanvasManager;

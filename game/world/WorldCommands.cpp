@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "game/data/StaticDataManager.h"
 #include "game/world/Character.h"
-#include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/PetCommand.h"
 #include "game/world/TouchControl.h"
 
 namespace game {
@@ -17,30 +17,24 @@ namespace {
 using Args = std::vector<std::string>;
 
 std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, std::string* err) {
-    int index = 0;
-    if (a.size() != 2 || !eng::ScriptRunner::ParseInt(a[0], &index) || index < 0) {
-        *err = "speak PET_INDEX REQUEST_ID";
-        return std::nullopt;
-    }
-    std::string id = a[1];
-    return [index, id](int) {
+    std::optional<PetCommand> command = PetCommand::Parse(a, "speak PET_INDEX REQUEST_ID", err);
+    if (!command) return std::nullopt;
+    return [command = *command](int) {
         CharacterManager* roster = CharacterManager::Ins();
         StaticDataManager* data = StaticDataManager::Ins();
         if (!roster || !data || !data->IsDataLoaded)
             return eng::ScriptStatus::Fail("the room is not populated yet");
-        if (index >= static_cast<int>(roster->listCharacter.size()))
-            return eng::ScriptStatus::Fail("no pet " + std::to_string(index) + " (the room has " +
-                                           std::to_string(roster->listCharacter.size()) + ")");
-        const ServiceClass* row = CharacterManager::FindServiceClass(data->serviceData, id);
-        if (!row) return eng::ScriptStatus::Fail("no request row with id " + id);
-        Character* pet = roster->listCharacter[size_t(index)];
-        if (!pet->characterControl || !pet->characterControl->IsFree())
-            return eng::ScriptStatus::Fail("pet " + std::to_string(index) + " is not free");
+        std::string why;
+        Character* pet = command.Pet(*roster, &why);
+        if (!pet) return eng::ScriptStatus::Fail(why);
+        const ServiceClass* row = CharacterManager::FindServiceClass(data->serviceData, command.id);
+        if (!row) return eng::ScriptStatus::Fail("no request row with id " + command.id);
+        if (!command.IsFree(*pet, &why)) return eng::ScriptStatus::Fail(why);
         // A cycle keeps a bubble that is showing; the command asks for this one.
         pet->CloseSpeaking();
         pet->CallSpeaking(true, row);
         if (!pet->speakingBox)
-            return eng::ScriptStatus::Fail("pet " + std::to_string(index) + " got no bubble");
+            return eng::ScriptStatus::Fail("pet " + std::to_string(command.index) + " got no bubble");
         return eng::ScriptStatus::Ok();
     };
 }

@@ -19,13 +19,12 @@ void BrushTeethToolUI::Ready() {
 }
 
 bool BrushTeethToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterBrushTeeth>();
-    if (!pet) return false;
-    // The pick-up growth must not bring it back.
-    eng::Tweens::KillTweensOf(gameObject().handle());
-    transform().SetLocalScale({0, 0, 1});
-    pet->PlayWithBrushTeeth(transform());
-    return true;
+    return PlayOnTarget<CharacterBrushTeeth>(hit, [this](CharacterBrushTeeth& pet) {
+        // The pick-up growth must not bring it back.
+        eng::Tweens::KillTweensOf(gameObject().handle());
+        transform().SetLocalScale({0, 0, 1});
+        pet.PlayWithBrushTeeth(transform());
+    });
 }
 
 void BrushTeethToolUI::RaiseNextStep() {

@@ -31,11 +31,7 @@ void BrushTeethUI::SetupBrushTeeth() {
 void BrushTeethUI::SetupTowelTweeth() {
     CharacterBrushTeeth* pet = Pet();
     InteractiveObjectUI* towel = ToolAt(kTowel);
-    if (!pet || !towel) return;
-    pet->Preparing();
-    towel->Preparing();
-    PopInTool(*towel, [pet] { pet->Ready(); });
-    RaiseActionSuggest();
+    if (pet && towel) OfferTool(*pet, *towel);
 }
 
 }  // namespace game

@@ -13,10 +13,8 @@ void TowelTeethToolUI::Reflect(eng::Reflector& r) {
 }
 
 bool TowelTeethToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterBrushTeeth>();
-    if (!pet) return false;
-    pet->PlayWithTowelTeeth(transform());
-    return true;
+    return PlayOnTarget<CharacterBrushTeeth>(
+        hit, [this](CharacterBrushTeeth& pet) { pet.PlayWithTowelTeeth(transform()); });
 }
 
 void TowelTeethToolUI::RaiseNextStep() {

@@ -13,10 +13,8 @@ void BrushToolUI::Reflect(eng::Reflector& r) {
 }
 
 bool BrushToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterTargetUI>();
-    if (!pet) return false;
-    pet->PlayWithBrush(transform());
-    return true;
+    return PlayOnTarget<CharacterTargetUI>(
+        hit, [this](CharacterTargetUI& pet) { pet.PlayWithBrush(transform()); });
 }
 
 void BrushToolUI::RaiseNextStep() {

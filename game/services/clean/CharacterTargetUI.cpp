@@ -11,7 +11,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"
 #include "game/ui/StaticClass.h"
@@ -26,10 +25,6 @@ constexpr int kSfxTowel = 26;
 // The shower's hiss fades in and out over 0.2 and 0.3 s: started again before
 // it ends, the fades overlap into one steady stream.
 constexpr float kShowerRepeatSeconds = 1.2f;
-
-void PlaySfx(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
-}
 
 std::vector<eng::Vec3> WorldPoints(const std::vector<eng::GameObject*>& nodes, size_t from, size_t count) {
     std::vector<eng::Vec3> points;

@@ -29,22 +29,14 @@ void CleanUI::SetupBrushTheTrash() {
 void CleanUI::SetupTakeAShower() {
     CharacterTargetUI* pet = Pet();
     InteractiveObjectUI* shower = ToolAt(kShower);
-    if (!pet || !shower) return;
-    pet->Preparing();
-    shower->Preparing();
     // The pet keeps the pose the brushing left it in.
-    PopInTool(*shower, [pet] { pet->Accept(); });
-    RaiseActionSuggest();
+    if (pet && shower) OfferTool(*pet, *shower, [pet] { pet->Accept(); });
 }
 
 void CleanUI::SetupDry() {
     CharacterTargetUI* pet = Pet();
     InteractiveObjectUI* towel = ToolAt(kTowel);
-    if (!pet || !towel) return;
-    pet->Preparing();
-    towel->Preparing();
-    PopInTool(*towel, [pet] { pet->Ready(); });
-    RaiseActionSuggest();
+    if (pet && towel) OfferTool(*pet, *towel);
 }
 
 }  // namespace game

@@ -20,14 +20,13 @@ eng::Vec2 ShowerToolUI::HitPoint() const {
 }
 
 bool ShowerToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterTargetUI>();
-    if (!pet) return false;
-    if (particleWater) {
-        particleWater->gameObject().SetActive(true);  // the stream shows with it
-        particleWater->Play();
-    }
-    pet->PlayWithShower(transform());
-    return true;
+    return PlayOnTarget<CharacterTargetUI>(hit, [this](CharacterTargetUI& pet) {
+        if (particleWater) {
+            particleWater->gameObject().SetActive(true);  // the stream shows with it
+            particleWater->Play();
+        }
+        pet.PlayWithShower(transform());
+    });
 }
 
 void ShowerToolUI::Complete() {

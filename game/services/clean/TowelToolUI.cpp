@@ -13,10 +13,8 @@ void TowelToolUI::Reflect(eng::Reflector& r) {
 }
 
 bool TowelToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterTargetUI>();
-    if (!pet) return false;
-    pet->PlayWithTowel(transform());
-    return true;
+    return PlayOnTarget<CharacterTargetUI>(
+        hit, [this](CharacterTargetUI& pet) { pet.PlayWithTowel(transform()); });
 }
 
 void TowelToolUI::RaiseNextStep() {

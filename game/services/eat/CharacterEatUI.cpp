@@ -8,7 +8,6 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
-#include "game/audio/AudioManager.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/UIManager.h"
 #include "game/services/eat/DrinkToolUI.h"
@@ -25,10 +24,6 @@ constexpr int kSfxCrunch = 29;
 constexpr int kSfxNom = 30;
 constexpr float kWipePassSeconds = 0.5f;
 constexpr int kWipePasses = 3;
-
-void PlaySfx(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
-}
 
 eng::Vec3 At(const eng::GameObject* node) { return node->transform().position(); }
 

@@ -49,10 +49,7 @@ void DrinkToolUI::Drinking() {
 }
 
 bool DrinkToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterEatUI>();
-    if (!pet) return false;
-    pet->PlayWithDrink(*this);
-    return true;
+    return PlayOnTarget<CharacterEatUI>(hit, [this](CharacterEatUI& pet) { pet.PlayWithDrink(*this); });
 }
 
 }  // namespace game

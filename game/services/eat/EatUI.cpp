@@ -46,8 +46,7 @@ void EatUI::Init(const eng::BoxedArray& initParams) {
 }
 
 void EatUI::RegisterSteps(GameManager& gm) {
-    gm.AcSetupTowelFood.Clear();
-    gm.AcSetupTowelFood.Add([this] { SetupTowelFood(); }, gameObject().handle());
+    TakeSlot(gm.AcSetupTowelFood, [this] { SetupTowelFood(); });
 }
 
 void EatUI::SetupFoodShelf() {
@@ -73,14 +72,9 @@ void EatUI::SetupFoodShelf() {
 }
 
 void EatUI::SetupTowelFood() {
-    CharacterEatUI* pet = Pet();
-    InteractiveObjectUI& towel = *Tool[kTowel];
-    pet->Preparing();
     if (Cabinet) eng::Tweens::Fade(*Cabinet, 0, kShelfSwapSeconds);
     if (TissueBox) eng::Tweens::Fade(*TissueBox, 1, kShelfSwapSeconds);
-    towel.Preparing();
-    PopInTool(towel, [pet] { pet->Ready(); });
-    RaiseActionSuggest();
+    OfferTool(*Pet(), *Tool[kTowel]);
 }
 
 }  // namespace game

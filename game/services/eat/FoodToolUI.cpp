@@ -20,10 +20,7 @@ void FoodToolUI::Init() {
 }
 
 bool FoodToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterEatUI>();
-    if (!pet) return false;
-    pet->PlayWithFood(*this);
-    return true;
+    return PlayOnTarget<CharacterEatUI>(hit, [this](CharacterEatUI& pet) { pet.PlayWithFood(*this); });
 }
 
 }  // namespace game

@@ -18,10 +18,7 @@ void TowelFoodToolUI::UsingDirty() {
 }
 
 bool TowelFoodToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterEatUI>();
-    if (!pet) return false;
-    pet->PlayWithTowelFood(*this);
-    return true;
+    return PlayOnTarget<CharacterEatUI>(hit, [this](CharacterEatUI& pet) { pet.PlayWithTowelFood(*this); });
 }
 
 void TowelFoodToolUI::RaiseNextStep() {

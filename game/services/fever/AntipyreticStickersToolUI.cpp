@@ -7,10 +7,8 @@
 namespace game {
 
 bool AntipyreticStickersToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterFeverUI>();
-    if (!pet) return false;
-    pet->PlayWithAntipyreticStickers(transform());
-    return true;
+    return PlayOnTarget<CharacterFeverUI>(
+        hit, [this](CharacterFeverUI& pet) { pet.PlayWithAntipyreticStickers(transform()); });
 }
 
 void AntipyreticStickersToolUI::RaiseNextStep() {

@@ -4,16 +4,11 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/fever/ThermometerToolUI.h"
 
 namespace game {
 namespace {
-
-void PlaySfx(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
-}
 
 eng::Vec3 At(const std::vector<eng::GameObject*>& points, size_t i) { return points[i]->transform().position(); }
 

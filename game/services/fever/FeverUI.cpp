@@ -35,11 +35,7 @@ void FeverUI::SetupMeasureTemperature() {
 void FeverUI::SetupFeverReducerPaste() {
     CharacterFeverUI* pet = Pet();
     InteractiveObjectUI* sticker = ToolAt(kSticker);
-    if (!pet || !sticker) return;
-    pet->Preparing();
-    sticker->Preparing();
-    PopInTool(*sticker, [pet] { pet->Ready(); });
-    RaiseActionSuggest();
+    if (pet && sticker) OfferTool(*pet, *sticker);
 }
 
 }  // namespace game

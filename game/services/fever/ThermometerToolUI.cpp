@@ -35,10 +35,8 @@ void ThermometerToolUI::ReduceTemperature() {
 }
 
 bool ThermometerToolUI::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterFeverUI>();
-    if (!pet) return false;
-    pet->PlayWithThermometer(transform(), *this);
-    return true;
+    return PlayOnTarget<CharacterFeverUI>(
+        hit, [this](CharacterFeverUI& pet) { pet.PlayWithThermometer(transform(), *this); });
 }
 
 void ThermometerToolUI::RaiseNextStep() {

@@ -1,9 +1,6 @@
 #include "game/services/nail/NailUI.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/services/InteractiveObjectUI.h"
@@ -12,13 +9,6 @@
 namespace game {
 
 CharacterHandUI* NailUI::Paw() const { return dynamic_cast<CharacterHandUI*>(Character); }
-
-InteractiveObjectUI* NailUI::ToolAt(ToolIndex index) const {
-    auto i = static_cast<size_t>(index);
-    if (i < Tool.size() && Tool[i]) return Tool[i];
-    eng::Log::Error("NailUI has no tool " + std::to_string(i) + " (scissors, paint jar)");
-    return nullptr;
-}
 
 void NailUI::InitPieces() {
     ServiceUI::InitPieces();
@@ -33,11 +23,8 @@ void NailUI::BeforeResult() {
 }
 
 void NailUI::RegisterSteps(GameManager& gm) {
-    const eng::Handle owner = gameObject().handle();
-    gm.AcSetupCutNail.Clear();
-    gm.AcSetupCutNail.Add([this] { SetupCutNail(); }, owner);
-    gm.AcSetupPaintJars.Clear();
-    gm.AcSetupPaintJars.Add([this] { SetupPaintJars(); }, owner);
+    TakeSlot(gm.AcSetupCutNail, [this] { SetupCutNail(); });
+    TakeSlot(gm.AcSetupPaintJars, [this] { SetupPaintJars(); });
 }
 
 void NailUI::SetupCutNail() {
@@ -59,11 +46,7 @@ void NailUI::SetupCutNail() {
 void NailUI::SetupPaintJars() {
     CharacterHandUI* paw = Paw();
     InteractiveObjectUI* jar = ToolAt(kPaintJars);
-    if (!paw || !jar) return;
-    paw->Preparing();
-    jar->Preparing();
-    PopInTool(*jar, [paw] { paw->Ready(); });
-    RaiseActionSuggest();
+    if (paw && jar) OfferTool(*paw, *jar);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ protected:
 
 private:
     CharacterHandUI* Paw() const;
-    InteractiveObjectUI* ToolAt(ToolIndex index) const;
+    InteractiveObjectUI* ToolAt(ToolIndex index) const { return ServiceUI::ToolAt(index, "scissors, paint jar"); }
 };
 
 }  // namespace game

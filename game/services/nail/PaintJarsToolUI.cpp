@@ -33,10 +33,8 @@ void PaintJarsToolUI::Setup(const eng::AssetRef& sprBody, const eng::AssetRef& s
 }
 
 bool PaintJarsToolUI::PlayOn(eng::GameObject& hit) {
-    auto* paw = hit.GetComponent<CharacterHandUI>();
-    if (!paw) return false;
-    paw->PlayWithPaintJars(transform());
-    return true;
+    return PlayOnTarget<CharacterHandUI>(
+        hit, [this](CharacterHandUI& paw) { paw.PlayWithPaintJars(transform()); });
 }
 
 void PaintJarsToolUI::OpentJars() {

@@ -24,10 +24,8 @@ void ScrisorToolUI::Reflect(eng::Reflector& r) {
 }
 
 bool ScrisorToolUI::PlayOn(eng::GameObject& hit) {
-    auto* paw = hit.GetComponent<CharacterHandUI>();
-    if (!paw) return false;
-    paw->PlayWithScrisor(transform());
-    return true;
+    return PlayOnTarget<CharacterHandUI>(hit,
+                                         [this](CharacterHandUI& paw) { paw.PlayWithScrisor(transform()); });
 }
 
 void ScrisorToolUI::CutAnim() {

@@ -18,10 +18,8 @@ void BandageTool::Complete() {
 }
 
 bool BandageTool::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterTreatmentUI>();
-    if (!pet) return false;
-    pet->PlayWithBandage(transform());
-    return true;
+    return PlayOnTarget<CharacterTreatmentUI>(
+        hit, [this](CharacterTreatmentUI& pet) { pet.PlayWithBandage(transform()); });
 }
 
 void BandageTool::RaiseNextStep() {

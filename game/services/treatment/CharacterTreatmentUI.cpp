@@ -5,15 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/services/CharacterUI.h"
 
 namespace game {
 namespace {
-
-void PlaySfx(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
-}
 
 eng::TweenHandle Linear(eng::TweenHandle t) { return t.SetEase(eng::Ease::Linear); }
 

@@ -28,11 +28,7 @@ void TreatmentUI::SetupApplyMedicine() {
 void TreatmentUI::SetupApplyBandage() {
     CharacterTreatmentUI* pet = Pet();
     InteractiveObjectUI* bandage = ToolAt(kBandage);
-    if (!pet || !bandage) return;
-    pet->Preparing();
-    bandage->Preparing();
-    PopInToolAfter(*bandage, [pet] { pet->Ready(); });
-    RaiseActionSuggest();
+    if (pet && bandage) OfferTool(*pet, *bandage, TargetReady::BeforeTool);
 }
 
 }  // namespace game

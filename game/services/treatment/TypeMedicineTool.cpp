@@ -38,10 +38,8 @@ void TypeMedicineTool::Complete() {
 }
 
 bool TypeMedicineTool::PlayOn(eng::GameObject& hit) {
-    auto* pet = hit.GetComponent<CharacterTreatmentUI>();
-    if (!pet) return false;
-    pet->PlayWithTypeMedicine(transform());
-    return true;
+    return PlayOnTarget<CharacterTreatmentUI>(
+        hit, [this](CharacterTreatmentUI& pet) { pet.PlayWithTypeMedicine(transform()); });
 }
 
 void TypeMedicineTool::RaiseNextStep() {

@@ -41,13 +41,13 @@ TEST_F(BathTest, FirstHintDragsFromTheBrushFiveSecondsAfterOpeningThoughTheBrush
 TEST_F(BathTest, TheClockAndBarStartWithTheBrushNotWithTheScreen) {
     OpenBath(cat);
     Seconds(1.7);
-    EXPECT_FALSE(bath->clock->gameObject().activeSelf());
-    EXPECT_EQ(bath->heartProcessBar->FillImg->fillAmount, 1);
+    EXPECT_FALSE(screen->clock->gameObject().activeSelf());
+    EXPECT_EQ(screen->heartProcessBar->FillImg->fillAmount, 1);
     Seconds(0.2);
-    EXPECT_TRUE(bath->clock->gameObject().activeSelf());
-    EXPECT_TRUE(bath->heartProcessBar->gameObject().activeSelf());
-    Seconds(bath->perfectTimePlay / 2);
-    EXPECT_NEAR(bath->heartProcessBar->FillImg->fillAmount, 0.5, 0.01);
+    EXPECT_TRUE(screen->clock->gameObject().activeSelf());
+    EXPECT_TRUE(screen->heartProcessBar->gameObject().activeSelf());
+    Seconds(screen->perfectTimePlay / 2);
+    EXPECT_NEAR(screen->heartProcessBar->FillImg->fillAmount, 0.5, 0.01);
 }
 
 TEST_F(BathTest, AToolCannotBePickedUpDuringItsPopIn) {
@@ -157,9 +157,9 @@ TEST_F(BathTest, TheNextHintStartsAtTheFirstToolNotDoneAndThereIsNoneAfterTheLas
     for (int i = 0; i < 60 * kHintSeconds && !suggest->gameObject().activeSelf(); ++i) Frames(1);
     ASSERT_TRUE(suggest->gameObject().activeSelf());
     ExpectNear(suggest->hand->transform().position(), shower().transform().position(), 0.02f);
-    for (auto* tool : bath->Tool) tool->isCompleted = true;
-    bath->CallSuggest();
-    EXPECT_EQ(bath->GetToolCurrent(), nullptr);
+    for (auto* tool : screen->Tool) tool->isCompleted = true;
+    screen->CallSuggest();
+    EXPECT_EQ(screen->GetToolCurrent(), nullptr);
 }
 
 TEST_F(BathTest, ThePetIsWetOnlyAfterTheShowerAndDriesFrom2_4To4_4OfTheTowel) {
@@ -222,7 +222,7 @@ TEST_F(BathTest, FromTheTowelsDropTheResultScreenOpensAfter6_2SecondsWithTheSeco
     UseOnPet(brush());
     UseOnPet(shower());
     UseOnPet(towel());
-    const float fillAtDrop = bath->heartProcessBar->FillImg->fillAmount;
+    const float fillAtDrop = screen->heartProcessBar->FillImg->fillAmount;
     while (SinceHit() < 6.2 - 0.05) Frames(1);
     EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
     EXPECT_TRUE(Sent("clean").empty());
@@ -239,9 +239,9 @@ TEST_F(BathTest, FromTheTowelsDropTheResultScreenOpensAfter6_2SecondsWithTheSeco
 
 TEST_F(BathTest, LeavingAtHalfTimeSendsTimeSkipOfHalfTheTimeAndGoesBackToTheRoom) {
     OpenBath(cat);
-    const float T = bath->perfectTimePlay;
+    const float T = screen->perfectTimePlay;
     Seconds(kBrushReady + T / 2);
-    Click(*bath->CloseBtn);
+    Click(*screen->CloseBtn);
     auto spent = OnlyValue("clean", "time_skip");
     ASSERT_TRUE(spent);
     EXPECT_NEAR(*spent, T / 2, 0.1);
@@ -256,7 +256,7 @@ TEST_F(BathTest, ClosingDuringTheLastFadeEndsTheServiceWithoutAResult) {
     UseOnPet(shower());
     UseOnPet(towel());
     while (SinceHit() < 5.7) Frames(1);  // the towel is fading out
-    Click(*bath->CloseBtn);
+    Click(*screen->CloseBtn);
     Seconds(2);
     EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
     EXPECT_EQ(Sent("clean").size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(BathTest, ClosingDuringTheLastFadeEndsTheServiceWithoutAResult) {
 
 TEST_F(BathTest, EachOpeningPutsItsOwnHandlerAloneInEveryStepSlot) {
     OpenBath(cat);
-    Click(*bath->CloseBtn);
+    Click(*screen->CloseBtn);
     Frames(1);
     OpenBath(cat);
     for (const eng::Event<>* slot : {&game->AcSetupBrushTheTrash, &game->AcSetupTakeAShower, &game->AcSetupDry,
@@ -280,10 +280,10 @@ TEST_F(BathTest, EachOpeningPutsItsOwnHandlerAloneInEveryStepSlot) {
 TEST_F(BathTest, TheDebugTimeScaleButtonsStopAtZero) {
     OpenBath(cat);
     Frames(1);  // the buttons are bound on the screen's first frame
-    for (int i = 0; i < 3; ++i) bath->TimeScaleDown->onClick.Invoke();
+    for (int i = 0; i < 3; ++i) screen->TimeScaleDown->onClick.Invoke();
     EXPECT_EQ(Time::timeScale(), 0);
-    bath->TimeScaleUp->onClick.Invoke();
-    bath->TimeScaleUp->onClick.Invoke();
+    screen->TimeScaleUp->onClick.Invoke();
+    screen->TimeScaleUp->onClick.Invoke();
     EXPECT_EQ(Time::timeScale(), 2);
 }
 

@@ -34,25 +34,25 @@ TEST_F(FeedingTest, ThePetWalksInForTwoSecondsAndTheClockStartsAsTheItemsAreRead
     OpenFeeding();
     EXPECT_EQ(pet().transform().localPosition().x, game::EatUI::kWalkFromX);
     EXPECT_FALSE(pet().boxCol->enabled());
-    EXPECT_EQ(feeding->TissueBox->color.a, 0);
+    EXPECT_EQ(screen->TissueBox->color.a, 0);
     Seconds(1);
     EXPECT_NEAR(pet().transform().localPosition().x, game::EatUI::kWalkFromX / 2, 10);
     Seconds(1.05);
     EXPECT_EQ(pet().transform().localPosition().x, 0);
     EXPECT_TRUE(pet().boxCol->enabled());
     Seconds(kItemsReady - 2.05 - 0.05);
-    EXPECT_FALSE(feeding->clock->gameObject().activeSelf());
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(item(i).IsReady) << i;
+    EXPECT_FALSE(screen->clock->gameObject().activeSelf());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(ToolAt(i).IsReady) << i;
     Seconds(0.1);
-    EXPECT_TRUE(feeding->clock->gameObject().activeSelf());
-    EXPECT_TRUE(feeding->heartProcessBar->gameObject().activeSelf());
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(item(i).IsReady) << i;
+    EXPECT_TRUE(screen->clock->gameObject().activeSelf());
+    EXPECT_TRUE(screen->heartProcessBar->gameObject().activeSelf());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(ToolAt(i).IsReady) << i;
     EXPECT_EQ(towel().transform().localScale().x, 0);
 }
 
 TEST_F(FeedingTest, AFoodIsHeldToTheMouthShrinksAwayAndLeavesCrumbs) {
     OpenFeeding();
-    game::DragToolUI& food = item(game::EatUI::kItem0);
+    game::DragToolUI& food = ToolAt(game::EatUI::kItem0);
     ASSERT_NE(dynamic_cast<game::FoodToolUI*>(&food), nullptr);
     UseOnPet(food);
     EXPECT_TRUE(food.isCompleted);  // at once: the hint moves on
@@ -72,7 +72,7 @@ TEST_F(FeedingTest, AFoodIsHeldToTheMouthShrinksAwayAndLeavesCrumbs) {
 
 TEST_F(FeedingTest, ADrinkEmptiesFromTheTopThenItsGlassFadesAndNoCrumbsAreLeft) {
     OpenFeeding();
-    auto& drink = dynamic_cast<game::DrinkToolUI&>(item(game::EatUI::kItem1));
+    auto& drink = dynamic_cast<game::DrinkToolUI&>(ToolAt(game::EatUI::kItem1));
     UseOnPet(drink);
     // Each half over a second, in the default ease (a quarter left at half time).
     WaitSinceHit(1);
@@ -95,9 +95,9 @@ TEST_F(FeedingTest, ADrinkEmptiesFromTheTopThenItsGlassFadesAndNoCrumbsAreLeft) 
 
 TEST_F(FeedingTest, AnItemOverThePetWhileItEatsDoesNothingAndGoesBackToTheShelf) {
     OpenFeeding();
-    UseOnPet(item(0));
+    UseOnPet(ToolAt(0));
     Seconds(0.6);
-    game::DragToolUI& next = item(2);
+    game::DragToolUI& next = ToolAt(2);
     const Vec3 home = next.transform().localPosition();
     Press(next.gameObject());
     MoveTo(PointOf(pet().gameObject()), 0.4f);
@@ -120,41 +120,41 @@ TEST_F(FeedingTest, TheHintDragsFromTheFirstUnusedItemInShelfOrder) {
     for (const Case& c : cases) {
         OpenFeeding();
         for (int i : c.given) {
-            UseOnPet(item(i));
+            UseOnPet(ToolAt(i));
             WaitSinceHit(i == game::EatUI::kItem1 ? 3.6 : 2.1);  // until the pet takes items again
         }
         for (int f = 0; f < 60 * (kHintSeconds + 1) && !suggest->gameObject().activeSelf(); ++f) Frames(1);
         ASSERT_TRUE(suggest->gameObject().activeSelf());
-        EXPECT_LT(Vec3::Distance(suggest->hand->transform().position(), item(c.hinted).transform().position()), 0.02f)
+        EXPECT_LT(Vec3::Distance(suggest->hand->transform().position(), ToolAt(c.hinted).transform().position()), 0.02f)
             << "after giving " << testing::PrintToString(c.given);
-        Click(*feeding->CloseBtn);
+        Click(*screen->CloseBtn);
         Frames(1);
     }
 }
 
 TEST_F(FeedingTest, TheThirdItemBringsTheNapkinWhichWorksWhileThatItemIsStillBeingEaten) {
     OpenFeeding();
-    UseOnPet(item(2));
+    UseOnPet(ToolAt(2));
     WaitSinceHit(2.1);
-    UseOnPet(item(1));
+    UseOnPet(ToolAt(1));
     WaitSinceHit(3.6);
     EXPECT_EQ(towel().transform().localScale().x, 0);
-    EXPECT_EQ(feeding->Cabinet->color.a, 1);
-    UseOnPet(item(0));  // the third, a food: eaten until 2 s after this
+    EXPECT_EQ(screen->Cabinet->color.a, 1);
+    UseOnPet(ToolAt(0));  // the third, a food: eaten until 2 s after this
     const double thirdHit = hitTime;
     Seconds(0.1);
     EXPECT_GT(towel().transform().localScale().x, 0);
-    EXPECT_LT(feeding->Cabinet->color.a, 1);
-    EXPECT_GT(feeding->TissueBox->color.a, 0);
+    EXPECT_LT(screen->Cabinet->color.a, 1);
+    EXPECT_GT(screen->TissueBox->color.a, 0);
     auto& napkin = dynamic_cast<game::TowelFoodToolUI&>(towel());
     UseOnPet(napkin);
     const double towelHit = hitTime;
     EXPECT_LT(towelHit - thirdHit, 1);
-    EXPECT_GT(item(0).transform().localScale().x, 0) << "the third food is still being eaten";
+    EXPECT_GT(ToolAt(0).transform().localScale().x, 0) << "the third food is still being eaten";
 
     // The wipe plays to its end, and the service completes 3.5 s after the napkin's drop.
     while (eng::Time::timeAsDouble() - towelHit < 3.5 - 0.05) Frames(1);
-    EXPECT_EQ(item(0).transform().localScale().x, 0);
+    EXPECT_EQ(ToolAt(0).transform().localScale().x, 0);
     EXPECT_EQ(napkin.ImgDir->color.a, 1) << "the napkin took the dirt";
     EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
     EXPECT_TRUE(Sent("eat").empty());
@@ -165,9 +165,9 @@ TEST_F(FeedingTest, TheThirdItemBringsTheNapkinWhichWorksWhileThatItemIsStillBei
 
 TEST_F(FeedingTest, ThreeDrinksLeaveNoCrumbsAndTheNapkinStillEndsTheService) {
     OpenFeedingWith({"drink", "drink", "drink"});
-    for (int i = 0; i < 3; ++i) ASSERT_NE(dynamic_cast<game::DrinkToolUI*>(&item(i)), nullptr) << i;
+    for (int i = 0; i < 3; ++i) ASSERT_NE(dynamic_cast<game::DrinkToolUI*>(&ToolAt(i)), nullptr) << i;
     for (int i = 0; i < 3; ++i) {
-        UseOnPet(item(i));
+        UseOnPet(ToolAt(i));
         if (i < 2) WaitSinceHit(3.6);
     }
     UseOnPet(towel());
@@ -182,7 +182,7 @@ TEST_F(FeedingTest, ThreeDrinksLeaveNoCrumbsAndTheNapkinStillEndsTheService) {
 TEST_F(FeedingTest, ThreeFoodsAreEachEatenAndTheCrumbsAreWipedOff) {
     OpenFeedingWith({"food", "food", "food"});
     for (int i = 0; i < 3; ++i) {
-        UseOnPet(item(i));
+        UseOnPet(ToolAt(i));
         WaitSinceHit(2.1);
     }
     EXPECT_TRUE(CrumbsShown(pet()));
@@ -194,9 +194,9 @@ TEST_F(FeedingTest, ThreeFoodsAreEachEatenAndTheCrumbsAreWipedOff) {
 
 TEST_F(FeedingTest, LeavingMidMealSendsTimeSkipAndLeavesNothingRunning) {
     OpenFeeding();
-    UseOnPet(item(1));
+    UseOnPet(ToolAt(1));
     Seconds(1);
-    Click(*feeding->CloseBtn);
+    Click(*screen->CloseBtn);
     EXPECT_TRUE(OnlyValue("eat", "time_skip"));
     Frames(1);
     EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/EatUI"), nullptr);
@@ -207,11 +207,11 @@ TEST_F(FeedingTest, LeavingMidMealSendsTimeSkipAndLeavesNothingRunning) {
 
 TEST_F(FeedingTest, EachItemShowsOneOfItsOwnPicturesAtItsNativeSize) {
     OpenFeeding();
-    auto& food = dynamic_cast<game::FoodToolUI&>(item(0));
+    auto& food = dynamic_cast<game::FoodToolUI&>(ToolAt(0));
     bool known = false;
     for (const auto& s : food.spr) known = known || s.name == food.Img->sprite.name();
     EXPECT_TRUE(known) << food.Img->sprite.name();
-    auto& drink = dynamic_cast<game::DrinkToolUI&>(item(1));
+    auto& drink = dynamic_cast<game::DrinkToolUI&>(ToolAt(1));
     int kind = -1;
     for (int k = 0; k < 3; ++k) {
         const auto& set = k == 0 ? drink.sprDrinkCoke : k == 1 ? drink.sprDrinkJuice : drink.sprDrinkMilk;
@@ -226,7 +226,7 @@ TEST_F(FeedingTest, EachItemShowsOneOfItsOwnPicturesAtItsNativeSize) {
 TEST_F(FeedingTest, TheDrinkTheFoodAndTheWipeSoundForAsLongAsTheyLast) {
     AddAudio();
     OpenFeeding();
-    game::DragToolUI& drink = item(game::EatUI::kItem1);
+    game::DragToolUI& drink = ToolAt(game::EatUI::kItem1);
     UseOnPet(drink);  // empties from 0.5 s to 2.5 s
     WaitSinceHit(0.6);
     EXPECT_TRUE(Looping(drink, 28));
@@ -236,14 +236,14 @@ TEST_F(FeedingTest, TheDrinkTheFoodAndTheWipeSoundForAsLongAsTheyLast) {
     EXPECT_FALSE(Looping(drink, 28));
 
     WaitSinceHit(3.6);
-    game::DragToolUI& food = item(0);
+    game::DragToolUI& food = ToolAt(0);
     UseOnPet(food);  // chewed from 0.5 s until it is gone at 2 s
     WaitSinceHit(1.9);
     EXPECT_TRUE(Looping(food, 30));
     WaitSinceHit(2.1);
     EXPECT_FALSE(Looping(food, 30));
 
-    UseOnPet(item(2));
+    UseOnPet(ToolAt(2));
     UseOnPet(towel());  // wipes from 1 s to 2.5 s
     WaitSinceHit(0.9);
     EXPECT_FALSE(Looping(towel(), 26));

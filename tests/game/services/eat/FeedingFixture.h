@@ -16,19 +16,16 @@
 #include "game/services/eat/FoodToolUI.h"
 #include "game/services/eat/TowelFoodToolUI.h"
 #include "game/ui/StaticClass.h"
-#include "game/services/framework/ServiceFixture.h"
+#include "game/services/framework/CareScreenFixture.h"
 
 namespace service_test {
 
-class FeedingTest : public ServiceTest {
+class FeedingTest : public CareScreenTest<game::EatUI, game::CharacterEatUI> {
 protected:
     // Walk-in 2 s, then the items grow from 2.5 s to 2.8 s.
     static constexpr double kItemsReady = 2.8;
 
-    game::EatUI* OpenFeeding() {
-        feeding = Open<game::EatUI>(game::StaticClass::EatUI, {cat}, false);
-        return feeding;
-    }
+    game::EatUI* OpenFeeding() { return OpenScreen(cat); }
     // The shipped layout with the shelf's items replaced: "food" or "drink" each.
     game::EatUI* OpenFeedingWith(const std::vector<std::string>& kinds) {
         nlohmann::json layout = *eng::Assets::LoadJson("UI/EatUI");
@@ -51,21 +48,15 @@ protected:
             slot = made;
         }
         std::string error;
-        eng::GameObject* screen =
+        eng::GameObject* root =
             eng::LayoutLoader::Instantiate("ui/EatUI.json", layout, &screens->UILayerParents[0]->transform(), &error);
-        EXPECT_NE(screen, nullptr) << error;
-        feeding = screen->GetComponent<game::EatUI>();
-        feeding->Init({cat});
-        return feeding;
+        EXPECT_NE(root, nullptr) << error;
+        screen = root->GetComponent<game::EatUI>();
+        screen->Init({cat});
+        return screen;
     }
 
-    game::DragToolUI& item(int i) const { return *dynamic_cast<game::DragToolUI*>(feeding->Tool[static_cast<size_t>(i)]); }
-    game::DragToolUI& towel() const { return item(game::EatUI::kTowel); }
-    game::CharacterEatUI& pet() const { return *dynamic_cast<game::CharacterEatUI*>(feeding->Character); }
-
-    void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
-
-    game::EatUI* feeding = nullptr;
+    game::DragToolUI& towel() const { return ToolAt(game::EatUI::kTowel); }
 
 private:
     static void ReplaceAll(nlohmann::json& j, const std::string& from, const std::string& to) {

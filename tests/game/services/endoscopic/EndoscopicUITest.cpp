@@ -42,14 +42,14 @@ TEST_F(EndoscopyTest, EverySeedOf1To200DrawsThreeDifferentRowsByTheDrawWithoutRe
         }
 
         Random::InitState(seed);
-        endoscopy->SetupData();
+        screen->SetupData();
         std::vector<int> drawn;
         for (int i = 0; i < 3; ++i) {
             drawn.push_back(germ(i).ID);
             ASSERT_EQ(pill(i).ID, germ(i).ID) << "seed " << seed << ", pill " << i;
             ASSERT_EQ(germ(i).Img->sprite.name(), germ(i).pillAndBacteriaClass.sprBacteria.name);
             ASSERT_EQ(pill(i).Img->sprite.name(), pill(i).pillAndBacteriaClass.sprPill.name);
-            ASSERT_EQ(pill(i).curEndos, endoscopy);
+            ASSERT_EQ(pill(i).curEndos, screen);
         }
         ASSERT_EQ(drawn, expected) << "seed " << seed;
         ASSERT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 3u) << "seed " << seed;
@@ -62,16 +62,16 @@ TEST_F(EndoscopyTest, EverySeedOf1To200DrawsThreeDifferentRowsByTheDrawWithoutRe
 TEST_F(EndoscopyTest, TheScannerSlidesInScansAndTheTrayBringsThePillsAt2_5BeforeTheGermsShowAt3_8) {
     OpenEndoscopy();
     EXPECT_EQ(scanner().transform().localPosition().x, game::EndoscopicUI::kScannerFromX);
-    EXPECT_EQ(endoscopy->medicineTray->transform().localScale().x, 0);
+    EXPECT_EQ(screen->medicineTray->transform().localScale().x, 0);
     Seconds(1.05);
     ExpectNear(scanner().transform().localPosition(), {0, game::EndoscopicUI::kScannerY, 0});
     Seconds(kPillsReady - 1.05 - 0.05);
     EXPECT_FALSE(scanner().boxCol->enabled());
     EXPECT_FALSE(pill(0).gameObject().activeSelf());
-    EXPECT_FALSE(endoscopy->clock->gameObject().activeSelf());
+    EXPECT_FALSE(screen->clock->gameObject().activeSelf());
     Seconds(0.1);
     EXPECT_TRUE(scanner().boxCol->enabled());
-    EXPECT_TRUE(endoscopy->clock->gameObject().activeSelf());
+    EXPECT_TRUE(screen->clock->gameObject().activeSelf());
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(pill(i).IsReady) << i;
         EXPECT_FALSE(germ(i).gameObject().activeSelf()) << i;
@@ -99,9 +99,9 @@ TEST_F(EndoscopyTest, APillDroppedBesideTheScannerGoesBackToTheTrayAndCanBeGiven
     ExpectNear(p.transform().localPosition(), home, 0.5f);
     EXPECT_TRUE(p.IsReady);
     EXPECT_FALSE(p.isCompleted);
-    EXPECT_EQ(endoscopy->countCorrect, 0);
+    EXPECT_EQ(screen->countCorrect, 0);
     GivePill(1);
-    EXPECT_EQ(endoscopy->countCorrect, 1);
+    EXPECT_EQ(screen->countCorrect, 1);
 }
 
 TEST_F(EndoscopyTest, AGivenPillFliesToItsOwnGermAndBothShrinkAwayInTwoSeconds) {
@@ -137,7 +137,7 @@ TEST_F(EndoscopyTest, DuringAPillsFlightAnotherPillOverTheScannerHasNoEffect) {
     Release();
     Seconds(0.3);
     EXPECT_TRUE(other.IsReady);
-    EXPECT_EQ(endoscopy->countCorrect, 1);
+    EXPECT_EQ(screen->countCorrect, 1);
 }
 
 TEST_F(EndoscopyTest, APillGivenBeforeTheScanEndsShrinksItsGermOnTheSameTimeline) {
@@ -157,7 +157,7 @@ TEST_F(EndoscopyTest, TheHintLeadsFromTheFirstPillNotCompletedEvenWhileItFlies) 
     Seconds(kGermsShown + 0.1);
     GivePill(0);
     WaitSinceHit(1);
-    endoscopy->CallSuggest();
+    screen->CallSuggest();
     ASSERT_TRUE(suggest->gameObject().activeSelf());
     ExpectNear(suggest->hand->transform().position(), pill(0).transform().position(), 0.02f);
     // After the flight the timer raised by the drop shows the next pill.
@@ -174,14 +174,8 @@ TEST_F(EndoscopyTest, TheResultScreenOpensTwoSecondsAfterTheThirdPillWithTheSeco
         WaitSinceHit(2.05);
     }
     GivePill(1);
-    const float fillAtDrop = endoscopy->heartProcessBar->FillImg->fillAmount;
-    WaitSinceHit(2 - 0.05);
-    EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
-    Seconds(0.1);
-    EXPECT_TRUE(screens->IsScreenActive(StaticClass::VictoryTop));
-    auto left = OnlyValue("endoscopic", "time_comp");
-    ASSERT_TRUE(left);
-    EXPECT_NEAR(*left, 40 * fillAtDrop - 2, 0.1);
+    const float fillAtDrop = screen->heartProcessBar->FillImg->fillAmount;
+    ExpectResultAfterDrop(2, fillAtDrop);
 }
 
 TEST_F(EndoscopyTest, LeavingMidScanSendsTimeSkipAndSilencesTheScanner) {
@@ -191,7 +185,7 @@ TEST_F(EndoscopyTest, LeavingMidScanSendsTimeSkipAndSilencesTheScanner) {
     auto* hum = scanner().gameObject().GetComponent<game::LoopingSound>();
     ASSERT_NE(hum, nullptr);
     EXPECT_TRUE(hum->isPlaying);
-    Click(*endoscopy->CloseBtn);  // the scanner goes with the screen, and its hum with it
+    Click(*screen->CloseBtn);  // the scanner goes with the screen, and its hum with it
     EXPECT_TRUE(OnlyValue("endoscopic", "time_skip"));
     EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/EndoscopicUI"), nullptr);
     Seconds(3);

@@ -1,18 +1,14 @@
 // Fever care in game time: the walk-in, the thermometer's column, the
 // sticker bringing it down, and the ways out.
 #include "engine/canvas/Image.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/TrackEntry.h"
 #include "game/data/StaticGameData.h"
-#include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
 #include "game/services/fever/CharacterFeverUI.h"
 #include "game/services/fever/FeverUI.h"
 #include "game/services/fever/ThermometerToolUI.h"
-#include "game/services/framework/ServiceFixture.h"
+#include "game/services/framework/CareScreenFixture.h"
 #include "game/ui/StaticClass.h"
 
 using namespace eng;
@@ -26,29 +22,14 @@ const float kHintSeconds = game::StaticGameData{}.timeAutoCallSuggestInUIService
 constexpr double kThermometerReady = 2.8;
 constexpr double kWalkedIn = 2;
 
-class FeverTest : public ServiceTest {
+class FeverTest : public CareScreenTest<game::FeverUI, game::CharacterFeverUI> {
 protected:
-    game::FeverUI* OpenFever() {
-        fever = Open<game::FeverUI>(StaticClass::FeverUI, {cat}, false);
-        return fever;
-    }
-    game::DragToolUI& ToolAt(int i) const { return *dynamic_cast<game::DragToolUI*>(fever->Tool[static_cast<size_t>(i)]); }
+    game::FeverUI* OpenFever() { return OpenScreen(cat); }
     game::ThermometerToolUI& thermometer() const {
-        return *dynamic_cast<game::ThermometerToolUI*>(fever->Tool[game::FeverUI::kThermometer]);
+        return ToolAt<game::ThermometerToolUI>(game::FeverUI::kThermometer);
     }
     game::DragToolUI& sticker() const { return ToolAt(game::FeverUI::kSticker); }
-    game::CharacterFeverUI& pet() const { return *dynamic_cast<game::CharacterFeverUI*>(fever->Character); }
     float Column() const { return thermometer().ImgFill->fillAmount; }
-    std::string PetAnimation() const {
-        TrackEntry* entry = pet().characterUI->CharAnim->state()->Current(0);
-        return entry ? entry->GetAnimation().Name() : "";
-    }
-    void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
-    void Until(double sinceHit) {
-        while (SinceHit() < sinceHit - 1e-6) Frames(1);
-    }
-
-    game::FeverUI* fever = nullptr;
 };
 
 TEST_F(FeverTest, ThePetWalksInThenTheThermometerIsOfferedAndTheFirstHintComesAt5s) {
@@ -65,10 +46,10 @@ TEST_F(FeverTest, ThePetWalksInThenTheThermometerIsOfferedAndTheFirstHintComesAt
     EXPECT_EQ(PetAnimation(), StaticClass::idle);
     Seconds(kThermometerReady - kWalkedIn - 0.15);
     EXPECT_FALSE(thermometer().IsReady);
-    EXPECT_FALSE(fever->clock->gameObject().activeSelf());
+    EXPECT_FALSE(screen->clock->gameObject().activeSelf());
     Seconds(0.1);
     EXPECT_TRUE(thermometer().IsReady);
-    EXPECT_TRUE(fever->clock->gameObject().activeSelf());
+    EXPECT_TRUE(screen->clock->gameObject().activeSelf());
     EXPECT_EQ(sticker().transform().localScale().x, 0) << "the sticker waits for its step";
     Seconds(kHintSeconds - kThermometerReady - 0.05);
     EXPECT_FALSE(suggest->gameObject().activeSelf());
@@ -81,29 +62,29 @@ TEST_F(FeverTest, TheColumnClimbsFrom1_5To4_5sAndTheStickerIsOfferedAt6s) {
     AddAudio();
     OpenFever();
     UseOnPet(thermometer());
-    Until(1.0);
+    WaitSinceHit(1.0);
     EXPECT_NEAR(thermometer().transform().localScale().x, game::CharacterFeverUI::kThermometerScale, 1e-3);
     // The column jumps to 0.3 and climbs to 1 from 1.5 s to 4.5 s, beeping meanwhile.
-    Until(1.4);
+    WaitSinceHit(1.4);
     EXPECT_NEAR(Column(), 0.3f, 0.02f);
     EXPECT_FALSE(Heard(thermometer()));
-    Until(2);
+    WaitSinceHit(2);
     EXPECT_TRUE(Heard(thermometer()));
-    Until(3);
+    WaitSinceHit(3);
     EXPECT_NEAR(Column(), 0.65f, 0.02f);
-    Until(4.5);
+    WaitSinceHit(4.5);
     EXPECT_NEAR(Column(), 1, 0.02f);
-    Until(4.6);
+    WaitSinceHit(4.6);
     EXPECT_FALSE(Heard(thermometer())) << "quiet once the column is up";
-    Until(5.9);
+    WaitSinceHit(5.9);
     EXPECT_FALSE(thermometer().isCompleted);
     EXPECT_EQ(sticker().transform().localScale().x, 0);
-    Until(6.05);
+    WaitSinceHit(6.05);
     EXPECT_TRUE(thermometer().isCompleted);
     ExpectNear(thermometer().transform().position(), pet().pathPos[1]->transform().position(), 0.05f);
     EXPECT_NEAR(thermometer().Img->color.a, 1, 1e-4) << "the thermometer stays in sight";
     EXPECT_GT(sticker().transform().localScale().x, 0) << "the sticker pops in";
-    Until(6.35);
+    WaitSinceHit(6.35);
     EXPECT_TRUE(sticker().IsReady);
 }
 
@@ -111,26 +92,19 @@ TEST_F(FeverTest, TheStickerBringsTheColumnTo0_6AndTheResultScreenOpens7_5sAfter
     OpenFever();
     UseOnPet(thermometer());
     UseOnPet(sticker());
-    const float fillAtDrop = fever->heartProcessBar->FillImg->fillAmount;
-    const float T = fever->perfectTimePlay;
-    Until(1.5);
+    const float fillAtDrop = screen->heartProcessBar->FillImg->fillAmount;
+    WaitSinceHit(1.5);
     EXPECT_NEAR(Column(), 1, 0.01f);
-    Until(3);
+    WaitSinceHit(3);
     EXPECT_NEAR(Column(), 0.8f, 0.02f);
-    Until(4.5);
+    WaitSinceHit(4.5);
     EXPECT_NEAR(Column(), 0.6f, 0.01f);
-    Until(6.4);
+    WaitSinceHit(6.4);
     ExpectNear(sticker().transform().position(), pet().pathPos1[1]->transform().position(), 0.1f);
     EXPECT_FALSE(sticker().isCompleted);
-    Until(6.6);
+    WaitSinceHit(6.6);
     EXPECT_TRUE(sticker().isCompleted);
-    Until(7.5 - 0.05);
-    EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
-    Until(7.5 + 0.05);
-    ASSERT_TRUE(screens->IsScreenActive(StaticClass::VictoryTop));
-    auto left = OnlyValue("fever", "time_comp");
-    ASSERT_TRUE(left);
-    EXPECT_NEAR(*left, T * fillAtDrop - 7.5, 0.1);
+    ExpectResultAfterDrop(7.5, fillAtDrop);
 }
 
 TEST_F(FeverTest, ClosingAtAnyMomentLeavesNothingRunning) {
@@ -141,18 +115,12 @@ TEST_F(FeverTest, ClosingAtAnyMomentLeavesNothingRunning) {
         OpenFever();
         if (moment == kWalking) Seconds(1);
         if (moment != kWalking) UseOnPet(thermometer());
-        if (moment == kMeasuring) Until(3);
+        if (moment == kMeasuring) WaitSinceHit(3);
         if (moment == kSticking) {
             UseOnPet(sticker());
-            Until(2);
+            WaitSinceHit(2);
         }
-        Click(*fever->CloseBtn);
-        EXPECT_TRUE(OnlyValue("fever", "time_skip"));
-        EXPECT_TRUE(screens->IsScreenActive(StaticClass::GamePlayUI));
-        Seconds(10);
-        EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/FeverUI"), nullptr);
-        EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
-        EXPECT_EQ(Sent("fever").size(), 1u);
+        CloseAndExpectNothingLeft();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/core/Time.h"
 #include "game/app/GameManager.h"
+#include "game/data/StaticDataManager.h"
 #include "game/data/PetSkinSave.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
@@ -90,6 +91,14 @@ protected:
         auto* screen = dynamic_cast<T*>(screens->OpenUI(id, args, game::CanvasManager::kInFront, keep));
         EXPECT_NE(screen, nullptr) << id;
         return screen;
+    }
+
+    // The shipped catalogues, loaded as the game loads them.
+    game::StaticDataManager* LoadCatalogues() {
+        auto* statics = eng::GameObject::Create("StaticDataManager")->AddComponent<game::StaticDataManager>();
+        statics->StartCoroutine(statics->LoadData());
+        for (int frame = 0; frame < 600 && !statics->IsDataLoaded; ++frame) Frames(1);
+        return statics;
     }
 
     // The events sent under a name, each as its parameters' (name, text) pairs.

@@ -21,7 +21,7 @@ const double kHintSeconds = game::StaticGameData{}.timeAutoCallSuggestInUIServic
 
 TEST_F(NailTest, TheClawsGoInTheOrder3_2_1_0EachTipTiltingAtTheFirstSnipAndFallingAtTheSecond) {
     OpenNail(cat);
-    UseOnPaw(scissors());
+    UseOnPet(scissors());
     struct Claw {
         int index;
         double firstSnip, secondSnip;  // seconds after the drop: the ends of the two moves
@@ -31,30 +31,30 @@ TEST_F(NailTest, TheClawsGoInTheOrder3_2_1_0EachTipTiltingAtTheFirstSnipAndFalli
         SCOPED_TRACE(c.index);
         Transform& tip = paw().nail[static_cast<size_t>(c.index)]->trans->transform();
         const float standingY = tip.localPosition().y;
-        Until(c.firstSnip - 0.05);
+        WaitSinceHit(c.firstSnip - 0.05);
         EXPECT_NEAR(tip.eulerAngles().z, 0, 1e-3);
-        Until(c.firstSnip + 0.05);
+        WaitSinceHit(c.firstSnip + 0.05);
         EXPECT_NEAR(tip.eulerAngles().z, game::Nail::kTipTilt, 1e-3);
         EXPECT_NEAR(tip.localPosition().y, standingY, 1e-3);
-        Until(c.secondSnip + 0.5);
+        WaitSinceHit(c.secondSnip + 0.5);
         EXPECT_LT(tip.localPosition().y, standingY - 20);  // on its way down
     }
-    Until(8 + game::Nail::kFallSeconds + 0.05);
+    WaitSinceHit(8 + game::Nail::kFallSeconds + 0.05);
     for (game::Nail* claw : paw().nail) EXPECT_NEAR(claw->trans->transform().localPosition().y, game::Nail::kFallY, 1e-2);
 }
 
 TEST_F(NailTest, ThePanelSlidesIn10_5SecondsAfterTheDropAndItsHintTapsTheFirstDesign) {
     OpenNail(cat);
-    UseOnPaw(scissors());
-    Until(kCutSeconds - 0.05);
+    UseOnPet(scissors());
+    WaitSinceHit(kCutSeconds - 0.05);
     EXPECT_EQ(PanelX(), game::CharacterHandUI::kPanelOutX);
     EXPECT_FALSE(scissors().isCompleted);
-    Until(kCutSeconds + 0.05);
+    WaitSinceHit(kCutSeconds + 0.05);
     EXPECT_TRUE(scissors().isCompleted);
-    Until(kCutSeconds + 1.05);
+    WaitSinceHit(kCutSeconds + 1.05);
     EXPECT_NEAR(PanelX(), game::CharacterHandUI::kPanelInX, 0.5);
     EXPECT_FALSE(suggest->gameObject().activeSelf());
-    Until(kCutSeconds + kHintSeconds + 0.05);
+    WaitSinceHit(kCutSeconds + kHintSeconds + 0.05);
     ASSERT_TRUE(suggest->gameObject().activeSelf());
     ExpectNear(suggest->hand->transform().position(), paw().listPadCur.front()->transform().position(), 0.02f);
 }
@@ -65,13 +65,13 @@ TEST_F(NailTest, AChosenDesignIsOnlyWornOnceItsPaintingEnds21_5SecondsAfterTheJa
     Choose(1);  // stars
     EXPECT_EQ(paw().padTmp.id, "stars");
     EXPECT_EQ(PadSprite(0), "pads/hearts/hand_toe");  // still the cat's own design
-    UseOnPaw(jar());
+    UseOnPet(jar());
     EXPECT_FALSE(CompleteShown());
-    Until(kPaintSeconds - 0.05);
+    WaitSinceHit(kPaintSeconds - 0.05);
     EXPECT_FALSE(CompleteShown());
     EXPECT_TRUE(paw().padCurrent.id.empty());
     EXPECT_EQ(PadSprite(4), "pads/stars/hand_palm");  // the last pad has had its 2.5 s by 19.5 s
-    Until(kPaintSeconds + 0.05);
+    WaitSinceHit(kPaintSeconds + 0.05);
     EXPECT_TRUE(CompleteShown());
     EXPECT_EQ(paw().padCurrent.id, "stars");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(PadSprite(i), "pads/stars/hand_toe");
@@ -82,7 +82,7 @@ TEST_F(NailTest, PaintingTwiceCarriesTheSecondDesignToTheResultScreenWhoseHintLe
     Trim();
     Paint(1);
     // Once a design is on, the panel's hint points at the way out.
-    Until(kPaintSeconds + kHintSeconds + 0.1);
+    WaitSinceHit(kPaintSeconds + kHintSeconds + 0.1);
     ASSERT_TRUE(suggest->gameObject().activeSelf());
     ExpectNear(suggest->hand->transform().position(), paw().CompleteButton->transform().position(), 0.02f);
     Paint(3);  // dots
@@ -98,7 +98,7 @@ TEST_F(NailTest, PaintingTwiceCarriesTheSecondDesignToTheResultScreenWhoseHintLe
 
 TEST_F(NailTest, TheFirstDesignDressesTheJarAndEachDesignHasOneEntryInAListThatDoesNotScroll) {
     OpenNail(cat);
-    const auto& designs = statics->padData.PadList;
+    const auto& designs = catalogue->padData.PadList;
     ASSERT_EQ(paw().listPadCur.size(), designs.size());
     for (size_t i = 0; i < designs.size(); ++i) EXPECT_EQ(paw().listPadCur[i]->thisPad.id, designs[i].id);
     EXPECT_FALSE(paw().PickPadPanel->gameObject().GetComponent<ScrollView>()->enabled());
@@ -114,10 +114,10 @@ TEST_F(NailTest, ADesignClickedWhileTheJarPaintsIsIgnored) {
     OpenNail(cat);
     Trim();
     Choose(1);
-    UseOnPaw(jar());
+    UseOnPet(jar());
     // Within the panel's 1.5 s way out its entries can still be clicked.
     paw().listPadCur[4]->Btn->onClick.Invoke();
-    Until(kPaintSeconds + 0.05);
+    WaitSinceHit(kPaintSeconds + 0.05);
     EXPECT_EQ(paw().padCurrent.id, "stars");
     EXPECT_FALSE(jar().IsReady);
 }
@@ -132,7 +132,7 @@ TEST_F(NailTest, ThePadsShowThePetsDesignOrTheLayoutsWhenItsIdIsNoDesign) {
         SCOPED_TRACE(c.pad);
         OpenNail({"cat", c.pad});
         EXPECT_EQ(PadSprite(0), c.toe);
-        nail->CloseBtnOnClick();
+        screen->CloseBtnOnClick();
         Frames(2);
     }
 }
@@ -142,7 +142,7 @@ TEST_F(NailTest, ThePaintSoundsForAllThreePassesOverAPadAndRestsBetweenPads) {
     OpenNail(cat);
     Trim();
     Choose(1);
-    UseOnPaw(jar());
+    UseOnPet(jar());
     auto sounding = [this] {
         int n = 0;
         for (auto* s : jar().gameObject().GetComponentsInChildren<AudioSource>())
@@ -151,12 +151,12 @@ TEST_F(NailTest, ThePaintSoundsForAllThreePassesOverAPadAndRestsBetweenPads) {
     };
     // Pad 0's passes run from 1 s to 4 s after the drop, pad 1's from 5 s.
     for (double at : {1.2, 2.5, 3.8}) {
-        Until(at);
+        WaitSinceHit(at);
         EXPECT_GT(sounding(), 0) << at;
     }
-    Until(4.6);
+    WaitSinceHit(4.6);
     EXPECT_EQ(sounding(), 0);
-    Until(5.3);
+    WaitSinceHit(5.3);
     EXPECT_GT(sounding(), 0);
 }
 
@@ -164,9 +164,9 @@ TEST_F(NailTest, LeavingWhileTheJarPaintsSendsTimeSkipAndLeavesNothingRunning) {
     OpenNail(cat);
     Trim();
     Choose(1);
-    UseOnPaw(jar());
-    Until(5);
-    nail->CloseBtnOnClick();
+    UseOnPet(jar());
+    WaitSinceHit(5);
+    screen->CloseBtnOnClick();
     Frames(2);
     EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/NailUI"), nullptr);
     ASSERT_TRUE(OnlyValue("nail", "time_skip"));

@@ -1,12 +1,11 @@
 // Wound treatment in game time: the tube's cap, the dab spread on the wound,
 // the bandage, and the ways out.
 #include "engine/canvas/Image.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
-#include "game/services/framework/ServiceFixture.h"
+#include "game/services/framework/CareScreenFixture.h"
 #include "game/services/treatment/CharacterTreatmentUI.h"
 #include "game/services/treatment/TreatmentUI.h"
 #include "game/services/treatment/TypeMedicineTool.h"
@@ -22,27 +21,13 @@ const float kHintSeconds = game::StaticGameData{}.timeAutoCallSuggestInUIService
 // The tube pops in at 2.5 s for 0.3 s.
 constexpr double kTubeReady = 2.8;
 
-class TreatmentTest : public ServiceTest {
+class TreatmentTest : public CareScreenTest<game::TreatmentUI, game::CharacterTreatmentUI> {
 protected:
-    game::TreatmentUI* OpenTreatment() {
-        treatment = Open<game::TreatmentUI>(StaticClass::TreatmentUI, {cat}, false);
-        return treatment;
-    }
-    game::TypeMedicineTool& tube() const {
-        return *dynamic_cast<game::TypeMedicineTool*>(treatment->Tool[game::TreatmentUI::kTube]);
-    }
-    game::DragToolUI& bandage() const {
-        return *dynamic_cast<game::DragToolUI*>(treatment->Tool[game::TreatmentUI::kBandage]);
-    }
-    game::CharacterTreatmentUI& pet() const { return *dynamic_cast<game::CharacterTreatmentUI*>(treatment->Character); }
+    game::TreatmentUI* OpenTreatment() { return OpenScreen(cat); }
+    game::TypeMedicineTool& tube() const { return ToolAt<game::TypeMedicineTool>(game::TreatmentUI::kTube); }
+    game::DragToolUI& bandage() const { return ToolAt(game::TreatmentUI::kBandage); }
     float Dab() const { return pet().ThuocBoi->transform().localScale().x; }
     float Wound() const { return pet().VetThuong->transform().localScale().x; }
-    void UseOnPet(game::DragToolUI& tool) { UseOn(tool, pet().gameObject()); }
-    void Until(double sinceHit) {
-        while (SinceHit() < sinceHit - 1e-6) Frames(1);
-    }
-
-    game::TreatmentUI* treatment = nullptr;
 };
 
 TEST_F(TreatmentTest, ThePetIsReadyFromTheOpeningTheTubeAt2_8sAndItsCapComesOff) {
@@ -52,10 +37,10 @@ TEST_F(TreatmentTest, ThePetIsReadyFromTheOpeningTheTubeAt2_8sAndItsCapComesOff)
     EXPECT_EQ(Dab(), 0) << "the dab is hidden";
     Seconds(kTubeReady - 0.1);
     EXPECT_FALSE(tube().IsReady);
-    EXPECT_FALSE(treatment->clock->gameObject().activeSelf());
+    EXPECT_FALSE(screen->clock->gameObject().activeSelf());
     Seconds(0.15);
     EXPECT_TRUE(tube().IsReady);
-    EXPECT_TRUE(treatment->clock->gameObject().activeSelf());
+    EXPECT_TRUE(screen->clock->gameObject().activeSelf());
     EXPECT_EQ(bandage().transform().localScale().x, 0);
     Seconds(1);
     eng::Image& cap = *tube().ImgPiece[1];
@@ -73,38 +58,38 @@ TEST_F(TreatmentTest, TheDabGrowsJumpsOntoTheWoundAndFadesWhileTheWoundHalves) {
     OpenTreatment();
     UseOnPet(tube());
     const Vec3 dabHome = pet().ThuocBoi->transform().position();
-    Until(1);
+    WaitSinceHit(1);
     ExpectNear(tube().transform().position(), pet().medicinePos[0]->transform().position(), 0.05f);
-    Until(2);
+    WaitSinceHit(2);
     EXPECT_NEAR(Dab(), 0, 0.02f);
-    Until(3);
+    WaitSinceHit(3);
     EXPECT_NEAR(Dab(), 0.5f, 0.02f);
     EXPECT_TRUE(Heard(tube())) << "the squeeze is heard";
     ExpectNear(pet().ThuocBoi->transform().position(), dabHome, 0.01f);  // it grows where the layout puts it
-    Until(4.1);
+    WaitSinceHit(4.1);
     EXPECT_FALSE(Heard(tube()));
-    Until(4.25);
+    WaitSinceHit(4.25);
     EXPECT_NE(pet().ThuocBoi->sprite.name(), pet().spriteThuocBoi.name);
-    Until(4.35);
+    WaitSinceHit(4.35);
     ExpectNear(pet().ThuocBoi->transform().position(), pet().medicinePos[1]->transform().position(), 0.05f);
     EXPECT_EQ(pet().ThuocBoi->sprite.name(), pet().spriteThuocBoi.name) << "spread on the wound";
     EXPECT_EQ(Dab(), 1);
-    Until(6);
+    WaitSinceHit(6);
     EXPECT_NEAR(pet().ThuocBoi->color.a, 1, 0.02f);
     EXPECT_NEAR(Wound(), 1, 0.02f);
-    Until(6.5);
+    WaitSinceHit(6.5);
     EXPECT_NEAR(pet().ThuocBoi->color.a, 0.5f, 0.03f);
     EXPECT_NEAR(Wound(), 0.75f, 0.02f);
-    Until(7.05);
+    WaitSinceHit(7.05);
     EXPECT_NEAR(pet().ThuocBoi->color.a, 0, 0.01f);
     EXPECT_NEAR(Wound(), 0.5f, 0.01f);
-    Until(7.95);
+    WaitSinceHit(7.95);
     EXPECT_FALSE(tube().isCompleted);
-    Until(8.05);
+    WaitSinceHit(8.05);
     EXPECT_TRUE(tube().isCompleted);
-    Until(9 - 0.05);
+    WaitSinceHit(9 - 0.05);
     EXPECT_EQ(bandage().transform().localScale().x, 0);
-    Until(9 + 0.35);
+    WaitSinceHit(9 + 0.35);
     EXPECT_TRUE(bandage().IsReady);
     EXPECT_NEAR(tube().ImgPiece[0]->color.a, 0, 1e-3) << "the tube has faded";
 }
@@ -113,19 +98,12 @@ TEST_F(TreatmentTest, TheBandageSettlesOnTheWoundAndTheResultScreenOpens3sAfterI
     OpenTreatment();
     UseOnPet(tube());
     UseOnPet(bandage());
-    const float fillAtDrop = treatment->heartProcessBar->FillImg->fillAmount;
-    const float T = treatment->perfectTimePlay;
+    const float fillAtDrop = screen->heartProcessBar->FillImg->fillAmount;
     const Vec3 wound = pet().VetThuong->transform().position();
-    Until(1);
+    WaitSinceHit(1);
     ExpectNear(bandage().transform().position(), wound, 0.05f);
     EXPECT_NEAR(bandage().transform().localScale().x, game::CharacterTreatmentUI::kBandageScale, 0.01f);
-    Until(3 - 0.05);
-    EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
-    Until(3 + 0.05);
-    ASSERT_TRUE(screens->IsScreenActive(StaticClass::VictoryTop));
-    auto left = OnlyValue("treament", "time_comp");
-    ASSERT_TRUE(left);
-    EXPECT_NEAR(*left, T * fillAtDrop - 3, 0.1);
+    ExpectResultAfterDrop(3, fillAtDrop);
 }
 
 TEST_F(TreatmentTest, ClosingAtAnyMomentLeavesNothingRunning) {
@@ -136,19 +114,13 @@ TEST_F(TreatmentTest, ClosingAtAnyMomentLeavesNothingRunning) {
         OpenTreatment();
         if (moment == kPopIn) Seconds(2.6);
         if (moment != kPopIn) UseOnPet(tube());
-        if (moment == kOintment) Until(4.2);
-        if (moment == kFade) Until(8.5);
+        if (moment == kOintment) WaitSinceHit(4.2);
+        if (moment == kFade) WaitSinceHit(8.5);
         if (moment == kBandaging) {
             UseOnPet(bandage());
-            Until(1.5);
+            WaitSinceHit(1.5);
         }
-        Click(*treatment->CloseBtn);
-        EXPECT_TRUE(OnlyValue("treament", "time_skip"));
-        EXPECT_TRUE(screens->IsScreenActive(StaticClass::GamePlayUI));
-        Seconds(10);
-        EXPECT_EQ(GameObject::Find("Canvas/UI/Menu/TreatmentUI"), nullptr);
-        EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
-        EXPECT_EQ(Sent("treament").size(), 1u);
+        CloseAndExpectNothingLeft();
     }
 }
 
