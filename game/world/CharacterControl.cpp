@@ -126,6 +126,11 @@ void CharacterControl::Began(TouchPoint* touchPoint) {
 
 void CharacterControl::FixedUpdate() {
     if (state == CharacterState::Selected && touchSelect) FollowFinger();
+    // A pet let go lower than the floor drawn for its throw never enters the
+    // floor from above; falling past the floor's height lands it all the same.
+    if (InFlight() && rigid->velocity().y <= 0)
+        if (TouchControl* touch = TouchControl::Ins(); touch && transform().position().y <= touch->GroundLine())
+            Land();
 }
 
 void CharacterControl::FollowFinger() {
@@ -254,7 +259,10 @@ eng::Vec2 CharacterControl::ThrowImpulse(eng::Vec2 offset, float throwForce, flo
 void CharacterControl::OnTriggerEnter2D(eng::Collider2D& other) {
     // Only a thrown pet lands; its two shapes may both reach the floor in one step.
     if (other.gameObject().layer() != eng::Layers::kFloor) return;
-    if (!InFlight()) return;
+    if (InFlight()) Land();
+}
+
+void CharacterControl::Land() {
     if (capsuleColl2D) capsuleColl2D->SetEnabled(false);
     rigid->SetBodyType(eng::BodyType::Kinematic);
     rigid->SetVelocity({0, 0});

@@ -82,6 +82,8 @@ private:
     // Kinematic, at rest, its loop running again.
     void SetDown();
     void Throw();
+    // Kinematic where it is, its loop running again.
+    void Land();
     void PanTowards(eng::Vec3 stop);
     void SetParentIfNot(eng::Transform* parent);
     eng::Transform* RoomRoot() const;
