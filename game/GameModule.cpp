@@ -25,6 +25,7 @@
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
 #include "game/economy/ClubPopup.h"
+#include "game/economy/NewPetUI.h"
 #include "game/economy/ItemPetClub.h"
 #include "game/economy/ItemShopFurniture.h"
 #include "game/economy/MoreCurrencyPopup.h"
@@ -137,6 +138,7 @@ void RegisterGameModule() {
     eng::ComponentRegistry::Register<AnimPopup>();
     eng::ComponentRegistry::Register<BuyUI>();
     eng::ComponentRegistry::Register<ClubPopup>();
+    eng::ComponentRegistry::Register<NewPetUI>();
     eng::ComponentRegistry::Register<ItemPetClub>();
     eng::ComponentRegistry::Register<ItemShopFurniture>();
     eng::ComponentRegistry::Register<MoreCurrencyPopup>();

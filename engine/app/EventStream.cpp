@@ -37,7 +37,6 @@ void EventStream::Close() {
 }
 
 bool EventStream::IsOpen() { return g_out != nullptr; }
-bool EventStream::IsStdout() { return g_stdout; }
 
 void EventStream::Emit(const std::string& kind, nlohmann::json fields) {
     nlohmann::json line = nlohmann::json::object();

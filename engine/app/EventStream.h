@@ -15,7 +15,6 @@ public:
     static bool Open(const std::string& target);
     static void Close();
     static bool IsOpen();
-    static bool IsStdout();
     // Adds the stamps and writes the line. kind is the "kind" field.
     static void Emit(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
     // Also write every log line as a "log" event (installed by Open).

@@ -37,12 +37,6 @@ void AudioSource::Play() {
     }
 }
 
-void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
-    if (!c || !c->chunk() || mute_) return;
-    int ch = Mix_PlayChannel(-1, c->chunk(), 0);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume_ * volumeScale, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-}
-
 void AudioSource::Stop() {
     // The mixer hands finished channels to other sounds; halt only our own.
     if (channel_ >= 0 && !AudioDevice::IsNull() && playing_ && Mix_Playing(channel_) &&

@@ -22,7 +22,6 @@ public:
     bool playOnAwake = false;
 
     void Play();
-    void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
     void Stop();
     bool isPlaying() const;
     float time() const;  // seconds into the clip

@@ -22,16 +22,6 @@ void RectTransform::AdoptOutsideMove() {
     anchoredPosition_ = anchoredPosition();
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) {
-    if (v == anchorMin_) return;
-    anchorMin_ = v;
-    Apply();
-}
-void RectTransform::SetAnchorMax(Vec2 v) {
-    if (v == anchorMax_) return;
-    anchorMax_ = v;
-    Apply();
-}
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;

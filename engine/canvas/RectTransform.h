@@ -24,8 +24,6 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
     Vec2 anchoredPosition() const;
-    void SetAnchorMin(Vec2 v);
-    void SetAnchorMax(Vec2 v);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 v);
     void SetSizeDelta(Vec2 v);

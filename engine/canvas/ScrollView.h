@@ -26,7 +26,6 @@ public:
     float decelerationRate = 0.135f;  // share of the speed left after a second
 
     Vec2 velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = {}; }
     // Moves the content by a distance in viewport units, within the edges.
     void ScrollBy(Vec2 viewportDelta);
 

@@ -22,11 +22,6 @@ void Slider::SetValue(float v) {
     onValueChanged.Invoke(v);
 }
 
-void Slider::SetValueWithoutNotify(float v) {
-    value_ = Clamp01(v);
-    Show();
-}
-
 void Slider::Update() {
     if (shown_ != value_) Show();  // a layout or a tween wrote the field
 }

@@ -23,7 +23,6 @@ public:
 
     float value() const { return value_; }
     void SetValue(float v);              // clamped; notifies on a change
-    void SetValueWithoutNotify(float v);
 
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;

@@ -25,8 +25,6 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 }
 
 void Behaviour::StopCoroutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
-void Behaviour::StopAllCoroutines() { RoutineScheduler::StopAllOf(this); }
-
 void Behaviour::Invoke(std::string name, float seconds, std::function<void()> call) {
     if (!gameObject().activeInHierarchy()) return;
     DelayedCalls::Invoke(this, std::move(name), seconds, std::move(call));

@@ -16,7 +16,6 @@ public:
 
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
 
     void Invoke(std::string name, float seconds, std::function<void()> call);
     void CancelInvoke(const std::string& name);

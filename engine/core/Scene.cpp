@@ -130,7 +130,6 @@ bool SceneManager::UnloadScene(const std::string& name) {
     // routine of the scene that unloads it finishes its step safely. The
     // scene itself is kept (unlisted) until then because they point to it.
     for (GameObject* root : std::vector<GameObject*>(scene->roots())) GameObject::Destroy(root);
-    scene->loaded_ = false;
     if (s.active == scene) s.active = nullptr;
     s.unloaded.push_back(std::move(*it));
     s.scenes.erase(it);

@@ -16,7 +16,6 @@ public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<GameObject*>& roots() const { return roots_; }
-    bool isLoaded() const { return loaded_; }
 
 private:
     friend class GameObject;
@@ -24,7 +23,6 @@ private:
     friend class World;
     std::string name_;
     std::vector<GameObject*> roots_;
-    bool loaded_ = true;
 };
 
 struct AsyncOperation {

@@ -50,7 +50,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     bool IsChildOf(const Transform* ancestor) const;
     // "A/B/C" below this transform; "Name[2]" picks the third child of that name.
     Transform* Find(std::string_view path) const;

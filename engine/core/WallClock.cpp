@@ -22,8 +22,6 @@ void WallClock::SetVirtual(double startUnixSeconds) {
 }
 
 void WallClock::SetReal() { g_virtual = false; }
-bool WallClock::IsVirtual() { return g_virtual; }
-
 void WallClock::Advance(double seconds) {
     if (g_virtual) g_now += seconds;
 }

@@ -11,7 +11,6 @@ public:
     static double Now();
     static void SetVirtual(double startUnixSeconds);
     static void SetReal();
-    static bool IsVirtual();
     static void Advance(double seconds);  // no-op on the real clock
 
     // "2026-01-01T12:00:00" read as local time (TZ). Returns false when malformed.

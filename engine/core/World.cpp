@@ -59,13 +59,6 @@ void World::Unregister(Behaviour* b) {
     Compact();
 }
 
-size_t World::BehaviourCount() {
-    size_t n = 0;
-    for (Behaviour* b : State().behaviours)
-        if (b) ++n;
-    return n;
-}
-
 void World::RunFixedUpdate() {
     ForEachStarted([](Behaviour* b) {
         if (b->started_) b->FixedUpdate();

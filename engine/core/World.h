@@ -16,7 +16,6 @@ public:
     static void FlushDestroys();  // end of frame
     // Destroys every object and clears every scheduler: a fresh start for tests.
     static void Reset();
-    static size_t BehaviourCount();
 
 private:
     friend class GameObject;

@@ -39,7 +39,6 @@ void Collider2D::Release() {
     }
     ownBody_ = nullptr;
     fixtures_.clear();
-    fixture_ = nullptr;
     rigidbody_ = nullptr;
 }
 

@@ -26,8 +26,6 @@ public:
     void Reflect(Reflector& r) override;
     // The body's object when attached to one, else this collider's own.
     GameObject& attachedObject() const;
-    Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
-    bool HasShape() const { return fixture_ != nullptr; }
     void MarkDirty() { dirty_ = true; }
 
 protected:
@@ -44,7 +42,6 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* ownBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
-    b2Fixture* fixture_ = nullptr;  // first of fixtures_
     bool dirty_ = true;
     Vec3 builtScale_{};
     Vec2 builtLocal_{};

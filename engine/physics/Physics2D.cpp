@@ -160,7 +160,6 @@ void Physics2D::Rebuild(Collider2D& c) {
         b2Fixture* f = body->CreateFixture(&fd);
         c.fixtures_.push_back(f);
     });
-    c.fixture_ = c.fixtures_.empty() ? nullptr : c.fixtures_.front();
     if (c.rigidbody_) c.rigidbody_->ApplyMass();
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SaveSync.h"
+#include "engine/platform/SqliteFiles.h"
 
 namespace eng {
 namespace {
@@ -27,15 +28,6 @@ constexpr const char* kCreateSql =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL CHECK (typeof(key) = 'text'), "
     "value INTEGER NOT NULL CHECK (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)) "
     "WITHOUT ROWID";
-
-// A writer in another process (a second copy of the game) holds the lock only
-// for one short transaction; waiting longer than this would freeze a frame.
-constexpr int kBusyTimeoutMs = 250;
-
-bool IsCorruption(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
 
 // Runs a constant statement and collects the first column of every row.
 int QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
@@ -101,7 +93,7 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& reason) {
         return OpenResult::Failed;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, SqliteFiles::kBusyTimeoutMs);
 
     // WAL with synchronous=NORMAL: a commit has been written to the WAL file
     // (at least into the kernel's page cache) before SetInt returns, so it
@@ -126,7 +118,7 @@ PrefStore::OpenResult PrefStore::TryOpen(std::string& reason) {
     if (rc != SQLITE_OK) {
         reason = sqlite3_errmsg(db_);
         Close();
-        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        return SqliteFiles::IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     }
 
     OpenResult result = CheckSchema(reason);
@@ -153,7 +145,7 @@ PrefStore::OpenResult PrefStore::CheckSchema(std::string& reason) {
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db_);
-        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        return SqliteFiles::IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     }
     if (objects == 1 && ours) return OpenResult::Ok;
     if (objects > 0) {
@@ -181,7 +173,7 @@ PrefStore::OpenResult PrefStore::LoadValues(std::string& reason) {
     if (rc == SQLITE_DONE) return OpenResult::Ok;
     reason = sqlite3_errmsg(db_);
     values_.clear();
-    return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+    return SqliteFiles::IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
 }
 
 bool PrefStore::PrepareStatements(std::string& reason) {

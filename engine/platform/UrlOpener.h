@@ -15,7 +15,6 @@ class UrlOpener {
 
     // Switches to headless for good; the sink may be empty (nobody listens).
     void SetHeadlessSink(Sink sink);
-    bool IsHeadless() const { return headless_; }
 
     // The program and leading arguments; the address is appended as one more
     // argument. Default: xdg-open.

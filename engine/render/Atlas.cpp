@@ -98,7 +98,8 @@ std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png
 // A sprite's pixels on a page of their own.
 PixelBuffer CutOut(const Sprite& s) {
     const int x0 = static_cast<int>(s.x), y0 = static_cast<int>(s.y);
-    PixelBuffer out(static_cast<int>(s.w), static_cast<int>(s.h));
+    // The pixels the sprite has on its page, which a page baked smaller holds at its own scale.
+    PixelBuffer out(static_cast<int>(s.pw > 0 ? s.pw : s.w), static_cast<int>(s.ph > 0 ? s.ph : s.h));
     const PixelBuffer& page = s.texture->pixels();
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) out.Set(x, y, page.At(x0 + x, y0 + y));

@@ -167,6 +167,9 @@ bool SafeAsIs(const Texture* texture, const SDL_Vertex* v, int n, const SDL_Rect
 // unflipped rectangle inside the clip and the texture is put in that order,
 // on whole pixels: a blit rounds its rectangle, and tiles that share an edge
 // must round it the same way or a seam shows. False (v untouched) otherwise.
+// Far below a texel of the largest page (1 / 4096).
+constexpr float kUvSlack = 1e-5f;
+
 bool AsPlainBlit(SDL_Vertex* v, const SDL_Rect& clip) {
     auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     Extent e = Bounds(v, 4);
@@ -180,9 +183,14 @@ bool AsPlainBlit(SDL_Vertex* v, const SDL_Rect& clip) {
         if (match < 0) return false;
         ordered[c] = v[match];
     }
-    const SDL_FPoint &tl = ordered[0].tex_coord, &tr = ordered[1].tex_coord, &br = ordered[2].tex_coord,
-                     &bl = ordered[3].tex_coord;
-    if (!(tl.x == bl.x && tr.x == br.x && tl.y == tr.y && bl.y == br.y && tl.x < tr.x && tl.y < bl.y)) return false;
+    SDL_FPoint &tl = ordered[0].tex_coord, &tr = ordered[1].tex_coord, &br = ordered[2].tex_coord,
+               &bl = ordered[3].tex_coord;
+    // A quad cut at the screen's edge gets its new corners' uvs from two
+    // separate cuts, a hair apart: still one rectangle of the texture.
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kUvSlack; };
+    if (!(same(tl.x, bl.x) && same(tr.x, br.x) && same(tl.y, tr.y) && same(bl.y, br.y) && tl.x < tr.x && tl.y < bl.y))
+        return false;
+    bl.x = tl.x, br.x = tr.x, tr.y = tl.y, br.y = bl.y;
     const float x0 = std::round(e.x0), x1 = std::round(e.x1), y0 = std::round(e.y0), y1 = std::round(e.y1);
     if (x0 == x1 || y0 == y1) return false;
     const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};

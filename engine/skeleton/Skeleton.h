@@ -27,7 +27,6 @@ public:
     Skeleton& operator=(Skeleton&&) = default;
 
     const SkeletonData& Data() const { return *data_; }
-    const std::shared_ptr<const SkeletonData>& SharedData() const { return data_; }
 
     void SetToSetupPose();
     void SetBonesToSetupPose();

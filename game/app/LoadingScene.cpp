@@ -2,6 +2,8 @@
 
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/UIDrawable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
@@ -10,7 +12,10 @@
 
 namespace game {
 
-void LoadingScene::Reflect(eng::Reflector& r) { r.Field("fillImage", fillImage); }
+void LoadingScene::Reflect(eng::Reflector& r) {
+    r.Field("fillImage", fillImage);
+    r.Field("crossFade", crossFade);
+}
 
 void LoadingScene::Start() { Invoke("Init", kInitDelay, [this] { Init(); }); }
 
@@ -25,6 +30,12 @@ void LoadingScene::Fill(float amount, float seconds) {
     if (!fillImage) return;
     fill_.Kill();
     fill_ = eng::Tweens::FillAmount(*fillImage, amount, seconds);
+}
+
+void LoadingScene::FadeOut(float seconds) {
+    for (eng::GameObject* object : crossFade)
+        if (eng::UIDrawable* d = object ? object->GetComponent<eng::UIDrawable>() : nullptr)
+            eng::Tweens::Fade(*d, 0, seconds).SetEase(eng::Ease::Linear);
 }
 
 eng::Routine LoadingScene::IEInit() {
@@ -49,7 +60,8 @@ eng::Routine LoadingScene::IEInit() {
     eng::SceneManager::SetActiveScene(eng::SceneManager::GetSceneByName(kHomeScene));
     if (AdsManager* adverts = AdsManager::Instance()) adverts->ShowAOA(nullptr, false);
 
-    co_await eng::WaitForSeconds(0.2f);
+    FadeOut(kUnloadDelay);
+    co_await eng::WaitForSeconds(kUnloadDelay);
     eng::SceneManager::UnloadScene("Idle");
     eng::SceneManager::UnloadScene(IdleScene::kNextScene);
 }

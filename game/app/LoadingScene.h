@@ -1,8 +1,11 @@
 #pragma once
 // The loading scene's controller: fills its bar in three phases, loads the
 // home scene in the background meanwhile, and once "Home" is in, unloads the
-// start-up scenes. The second launch paces the bar more slowly.
+// start-up scenes. The second launch paces the bar more slowly. The home
+// scene's loading screen lies beneath in the same layout; what differs
+// (crossFade) fades out before the unload, so the hand-over is no cut.
 #include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -22,8 +25,10 @@ public:
 
     static constexpr float kInitDelay = 0.5f;
     static constexpr const char* kHomeScene = "Home";
+    static constexpr float kUnloadDelay = 0.2f;
 
     eng::Image* fillImage = nullptr;
+    std::vector<eng::GameObject*> crossFade;
 
     void Init();
     eng::Routine IEInit();
@@ -36,6 +41,7 @@ protected:
 
 private:
     void Fill(float amount, float seconds);
+    void FadeOut(float seconds);
     eng::TweenHandle fill_;
 };
 

@@ -12,7 +12,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/services/UIManager.h"
-#include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 
 namespace game {
@@ -34,8 +33,7 @@ void BuyUI::Init(const eng::BoxedArray& initParams) {
     if (!row) {
         // Nothing to present: back to the room (a bought piece is placed at the next start).
         eng::Log::Error("BuyUI opened without a FurnitureClass");
-        if (CanvasManager* canvas = CanvasManager::Ins())
-            canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+        BackToRoom();
         Close();
         return;
     }
@@ -98,8 +96,7 @@ eng::Routine BuyUI::IEClose() {
 }
 
 void BuyUI::Finish() {
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BackToRoom();
     if (UIManager* ui = UIManager::Ins()) ui->AcCheckSwipe.InvokeIfAny();
     CloseSelf();
 }

@@ -1,9 +1,7 @@
 #include "game/economy/ClubPopup.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/AnimPopup.h"
@@ -42,21 +40,8 @@ void ClubPopup::Init(const eng::BoxedArray& initParams) {
 void ClubPopup::FillList() {
     StaticDataManager* statics = StaticDataManager::Ins();
     if (!statics || !content) return;
-    const std::vector<PetClass>& rows = statics->petData.listPet;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == listItemPetClub.size()) {
-            eng::GameObject* copy = eng::Assets::Instantiate(itemPetClubTemplate, &content->transform());
-            auto* row = copy ? copy->GetComponent<ItemPetClub>() : nullptr;
-            if (!row) {
-                eng::Log::Error("ClubPopup: the row template has no ItemPetClub");
-                if (copy) eng::GameObject::Destroy(copy);
-                return;
-            }
-            listItemPetClub.push_back(row);
-        }
-        listItemPetClub[i]->SetupItem(rows[i]);
-    }
-    GridContent::FitHeight(*content, kListBottomMargin);
+    GridContent::FillRows(*content, itemPetClubTemplate, statics->petData.listPet, listItemPetClub, kTypeName,
+                          kListBottomMargin);
 }
 
 void ClubPopup::CheckSuggest() {

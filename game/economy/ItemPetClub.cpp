@@ -14,6 +14,7 @@
 #include "game/economy/RowPurchase.h"
 #include "game/platform/AdsManager.h"
 #include "game/platform/HandleFireBase.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
@@ -126,14 +127,16 @@ void ItemPetClub::Unlock() {
         eng::Log::Error("ItemPetClub: the new pet " + id + " could not be made; it arrives at the next start");
         return;
     }
-    const std::string petId = id;
+    const game::PetClass row = PetClass;
     const eng::Handle petAlive = pet->handle();
     game->CreateBox(
         pos,
-        [petId, pet, petAlive] {
+        [row, pet, petAlive] {
             CharacterManager* manager = CharacterManager::Ins();
-            if (manager && eng::IsAlive(petAlive)) manager->SetupSkinCharacter(petId, pet);
+            if (manager && eng::IsAlive(petAlive)) manager->SetupSkinCharacter(row.id, pet);
             PlaySound(kPetOutSound);
+            if (CanvasManager* canvas = CanvasManager::Ins())
+                canvas->OpenUI(StaticClass::NewPetUI, {row}, CanvasManager::kInFront, true);
         },
         game->PetBoxTemplate, StaticClass::ClubPopup);
 }

@@ -1,6 +1,5 @@
 #include "game/economy/ShopUI.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +10,6 @@
 #include "game/economy/GridContent.h"
 #include "game/economy/ItemShopFurniture.h"
 #include "game/platform/AdsManager.h"
-#include "game/ui/CanvasManager.h"
-#include "game/ui/StaticClass.h"
 #include "game/world/FurnitureManager.h"
 
 namespace game {
@@ -53,21 +50,8 @@ void ShopUI::Init(const eng::BoxedArray& initParams) {
 void ShopUI::FillList() {
     StaticDataManager* statics = StaticDataManager::Ins();
     if (!statics || !ContentFur) return;
-    const std::vector<FurnitureClass>& rows = statics->furnitureData.listFurniture;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == listItemShopFur.size()) {
-            eng::GameObject* copy = eng::Assets::Instantiate(itemShopFurnitureTemplate, &ContentFur->transform());
-            auto* row = copy ? copy->GetComponent<ItemShopFurniture>() : nullptr;
-            if (!row) {
-                eng::Log::Error("ShopUI: the row template has no ItemShopFurniture");
-                if (copy) eng::GameObject::Destroy(copy);
-                return;
-            }
-            listItemShopFur.push_back(row);
-        }
-        listItemShopFur[i]->SetupItem(rows[i]);
-    }
-    GridContent::FitHeight(*ContentFur, kListBottomMargin);
+    GridContent::FillRows(*ContentFur, itemShopFurnitureTemplate, statics->furnitureData.listFurniture,
+                          listItemShopFur, kTypeName, kListBottomMargin);
 }
 
 void ShopUI::OpentScroll(int index) {
@@ -109,8 +93,7 @@ void ShopUI::CheckFurniture() {
 void ShopUI::CloseBtnOnClick() {
     CloseSelf();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BackToRoom();
 }
 
 }  // namespace game

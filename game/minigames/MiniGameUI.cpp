@@ -31,7 +31,7 @@ void MiniGameUI::Start() {
 
 void MiniGameUI::CloseBtnOnClick() {
     Close();
-    Open(StaticClass::GamePlayUI, {false, false, 0.1f}, true);
+    BackToRoom();
 }
 
 // Each mini game is built anew and destroys itself when it closes.

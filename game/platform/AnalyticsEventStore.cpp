@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SqliteFiles.h"
 
 namespace game {
 namespace {
@@ -18,15 +19,6 @@ constexpr const char* kSchemaSql =
     "params TEXT NOT NULL, uploaded INTEGER NOT NULL DEFAULT 0);"
     // The uploader only ever looks for undelivered rows.
     "CREATE INDEX IF NOT EXISTS events_pending ON events (id) WHERE uploaded = 0;";
-
-// Another copy of the game may hold the lock for one short transaction;
-// waiting longer would freeze a frame.
-constexpr int kBusyTimeoutMs = 250;
-
-bool IsCorruption(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
 
 std::string Column(sqlite3_stmt* stmt, int i) {
     const unsigned char* text = sqlite3_column_text(stmt, i);
@@ -47,7 +39,7 @@ AnalyticsEventStore::AnalyticsEventStore(std::string path, Limits limits)
     if (Open(reason)) return;
     // Unreadable past events are not worth keeping the game from recording
     // new ones: a damaged file is replaced by a fresh one.
-    if (IsCorruption(sqlite3_errcode(db_))) {
+    if (eng::SqliteFiles::IsCorruption(sqlite3_errcode(db_))) {
         Close();
         eng::Log::Error("Analytics event store " + path_ + " is damaged (" + reason +
                         "); starting a new one");
@@ -71,7 +63,7 @@ bool AnalyticsEventStore::Open(std::string& reason) {
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, eng::SqliteFiles::kBusyTimeoutMs);
     // WAL with synchronous=NORMAL: one insert per event stays cheap on the
     // main loop; a power cut may lose the last few events, never the file.
     auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {

@@ -219,7 +219,7 @@ float ServiceUI::BarSeconds(bool left) const {
 void ServiceUI::CloseBtnOnClick() {
     // Once gone, neither way out may run again (a tool's last fade can end in the same frame).
     if (closed_) return;
-    OpenRoom();
+    BackToRoom();
     if (UIManager* ui = UIManager::Ins()) ui->DestroyActionSuggest.InvokeIfAny();
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
     if (HandleFireBase* analytics = HandleFireBase::Instance())
@@ -245,13 +245,8 @@ void ServiceUI::CompeteGame() {
         canvas->OpenUI(StaticClass::VictoryTop, {result, petSkinSave, spritePanel, fill}, CanvasManager::kInFront, true);
 }
 
-void ServiceUI::OpenRoom() {
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
-}
-
 void ServiceUI::LeaveBroken() {
-    OpenRoom();
+    BackToRoom();
     Close();
 }
 

@@ -126,8 +126,6 @@ private:
     void StopHint();
     // Seconds on the bar (fill 1 = the whole allowed time).
     float BarSeconds(bool left) const;
-    // The room overlay again; it frees the pet.
-    static void OpenRoom();
     void LeaveBroken();
     bool closed_ = false;
     std::string fault_;

@@ -199,8 +199,7 @@ void VictoryTop::CloseBtnOnClick() {
     StopCoroutine(suggestRoutine);
     if (SuggestObject* hand = SuggestObject::Ins()) hand->CloseSuggest();
     ShowInterstitial();
-    if (CanvasManager* canvas = CanvasManager::Ins())
-        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+    BackToRoom();
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/StaticClass.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ void BaseUIMenu::Reflect(eng::Reflector& r) {
 void BaseUIMenu::Init(const eng::BoxedArray&) {}
 void BaseUIMenu::Close() { gameObject().SetActive(false); }
 void BaseUIMenu::OnBackClick() {}
+
+void BaseUIMenu::BackToRoom() {
+    if (CanvasManager* canvas = CanvasManager::Ins())
+        canvas->OpenUI(StaticClass::GamePlayUI, {false, false, 0.1f}, CanvasManager::kInFront, true);
+}
 
 void BaseUIMenu::CloseSelf() {
     if (CanvasManager* canvas = CanvasManager::Ins())

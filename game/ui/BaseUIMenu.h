@@ -35,6 +35,9 @@ protected:
     // Closes through the screen manager, which keeps track of what shows, or
     // directly when there is none.
     void CloseSelf();
+    // Opens the room overlay as a screen's way back does: its buttons pop in
+    // one after another from 0.1 s.
+    static void BackToRoom();
 
 private:
     friend class CanvasManager;

@@ -1,12 +1,24 @@
 #include "game/ui/SlicedFillBar.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 
 namespace game {
+
+void SlicedFillBar::Reflect(eng::Reflector& r) {
+    r.Field("span", span);
+    r.Field("atLeast", atLeast);
+}
+
+float SlicedFillBar::Shown(float fillAmount) const {
+    return eng::Clamp01(std::max(atLeast, span * eng::Clamp01(fillAmount)));
+}
 
 void SlicedFillBar::Awake() {
     image_ = gameObject().GetComponent<eng::Image>();
@@ -16,7 +28,7 @@ void SlicedFillBar::Awake() {
 
 void SlicedFillBar::Apply() {
     if (!image_) return;
-    float amount = eng::Clamp01(image_->fillAmount);
+    float amount = Shown(image_->fillAmount);
     if (amount == shown_) return;
     shown_ = amount;
     eng::RectTransform& rt = image_->rectTransform();

@@ -24,6 +24,7 @@ struct StaticClass {
     static constexpr const char* BrushTeethUI = "BrushTeethUI";
     static constexpr const char* EatUI = "EatUI";
     static constexpr const char* BuyUI = "BuyUI";
+    static constexpr const char* NewPetUI = "NewPetUI";
     static constexpr const char* RatePopup = "RatePopup";
     static constexpr const char* InternetPopup = "InternetPopup";
     static constexpr const char* SaveNotice = "SaveNotice";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
@@ -125,12 +126,22 @@ void CharacterControl::Began(TouchPoint* touchPoint) {
 }
 
 void CharacterControl::FixedUpdate() {
-    if (state == CharacterState::Selected && touchSelect) FollowFinger();
+    const bool carried = state == CharacterState::Selected && touchSelect;
+    if (carried) FollowFinger();
+    Swing(carried);
     // A pet let go lower than the floor drawn for its throw never enters the
     // floor from above; falling past the floor's height lands it all the same.
     if (InFlight() && rigid->velocity().y <= 0)
         if (TouchControl* touch = TouchControl::Ins(); touch && transform().position().y <= touch->GroundLine())
             Land();
+}
+
+void CharacterControl::Swing(bool carried) {
+    if (!animObject || (!carried && sway_.AtRest())) return;
+    // A piece of furniture or a care service poses the pet from here on.
+    if (state == CharacterState::Playing) sway_.Reset();
+    else sway_.Step(eng::Time::fixedDeltaTime(), transform().position().x, carried);
+    sway_.Apply(animObject->transform());
 }
 
 void CharacterControl::FollowFinger() {

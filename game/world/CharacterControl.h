@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/TriggerListener.h"
+#include "game/world/CarrySway.h"
 #include "game/world/CharacterState.h"
 
 namespace eng {
@@ -79,6 +80,8 @@ protected:
 
 private:
     void FollowFinger();
+    // The carried pet's swing, and its settling once let go.
+    void Swing(bool carried);
     // Kinematic, at rest, its loop running again.
     void SetDown();
     void Throw();
@@ -87,6 +90,8 @@ private:
     void PanTowards(eng::Vec3 stop);
     void SetParentIfNot(eng::Transform* parent);
     eng::Transform* RoomRoot() const;
+
+    CarrySway sway_;
 };
 
 }  // namespace game

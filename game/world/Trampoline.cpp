@@ -1,13 +1,12 @@
 #include "game/world/Trampoline.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterControl.h"
+#include "game/world/PetTurn.h"
 
 namespace game {
 namespace {
@@ -15,6 +14,11 @@ namespace {
 constexpr float kBounceHeight = 3;
 constexpr float kSpinSeconds = 0.9f;
 constexpr float kSquashSeconds = 0.1f;
+// The mat gives under a landing pet: down just before the feet touch, then
+// springing back as the pet leaves it again.
+constexpr float kDipDepth = 0.18f;
+constexpr float kDipSeconds = 0.06f;
+constexpr float kSpringSeconds = 0.3f;
 // Half of a pet's height (about 2.4 units), in the pet's own units.
 constexpr float kBodyMiddle = 1.2f;
 
@@ -25,11 +29,7 @@ void Trampoline::Spin(eng::GameObject& animObject, float degrees) {
     const eng::Vec3 rest = spin.localPosition();
     // The animation stands on the pet's feet; the turn goes round the middle
     // of its body instead, as a somersault does.
-    auto turnTo = [&spin, rest](float deg) {
-        const float a = deg * eng::kDegToRad;
-        spin.SetLocalEulerAngles({0, 0, deg});
-        spin.SetLocalPosition(rest + eng::Vec3{kBodyMiddle * std::sin(a), kBodyMiddle * (1 - std::cos(a)), 0});
-    };
+    auto turnTo = [&spin, rest](float deg) { TurnPetRound(spin, rest, deg, kBodyMiddle); };
     eng::Tweens::To([] { return 0.0f; }, turnTo, degrees, kSpinSeconds)
         .SetEase(eng::Ease::Linear)
         .SetTarget(&spin, animObject.handle())
@@ -66,9 +66,12 @@ void Trampoline::Used(eng::GameObject* petObject) {
     }
     if (TrampolineImage) {
         eng::Transform& mat = TrampolineImage->transform();
+        const float restY = mat.localPosition().y;
         for (float at : {1.0f, 2.0f, 3.0f, 4.0f}) {
             seq.Insert(at, eng::Tweens::Scale(mat, eng::Vec3{1.1f, 1, 1}, kSquashSeconds));
             seq.Insert(at + kSquashSeconds, eng::Tweens::Scale(mat, eng::Vec3{1, 1, 1}, kSquashSeconds));
+            seq.Insert(at - kDipSeconds, eng::Tweens::LocalMoveY(mat, restY - kDipDepth, kDipSeconds));
+            seq.Insert(at, eng::Tweens::LocalMoveY(mat, restY, kSpringSeconds).SetEase(eng::Ease::OutBack));
         }
     }
     InsertJumpOff(seq, 4, *play);

@@ -1,6 +1,6 @@
 #pragma once
 // A piece a pet bounces on: three high jumps on the spot, some with a spin,
-// the mat squashing under each landing. A play lasts 5 s.
+// the mat squashing and giving under each landing. A play lasts 5 s.
 #include "game/world/Furniture.h"
 
 namespace game {

@@ -109,15 +109,28 @@ TEST_F(AtlasTest, RawPagesLoadInsteadOfPngAndABrokenOneFallsBack) {
 }
 
 TEST_F(AtlasTest, ASpriteNameGivesATextureOfJustItsPixelsToRepeat) {
-    WriteJson(R"({"pages": ["page0.png"], "sprites": {
-        "bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32}}})");
-    ASSERT_TRUE(Atlas::Load(dir));
-    Texture* t = Atlas::FindTexture("bg/green");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->width(), 32);
-    EXPECT_EQ(t->height(), 32);
-    EXPECT_EQ(t->pixels().At(0, 0), kGreen);
-    EXPECT_EQ(t->pixels().At(31, 31), kGreen);
-    EXPECT_EQ(Atlas::FindTexture("bg/green"), t) << "cut once";
-    EXPECT_EQ(Atlas::FindTexture("bg/none"), nullptr);
+    // At full size, and baked at half size (a 32-unit sprite on 16 page pixels,
+    // with the other colour right beside it on the page).
+    struct Case {
+        const char* json;
+        int size;
+    };
+    const Case cases[] = {
+        {R"({"pages": ["page0.png"], "sprites": {"bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32}}})", 32},
+        {R"({"pages": ["page0.png"], "sprites": {"bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32, "pw": 16, "ph": 16}}})", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        Atlas::Clear();
+        WriteJson(c.json);
+        ASSERT_TRUE(Atlas::Load(dir));
+        Texture* t = Atlas::FindTexture("bg/green");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), c.size);
+        EXPECT_EQ(t->height(), c.size);
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) ASSERT_EQ(t->pixels().At(x, y), kGreen) << x << ", " << y;
+        EXPECT_EQ(Atlas::FindTexture("bg/green"), t) << "cut once";
+        EXPECT_EQ(Atlas::FindTexture("bg/none"), nullptr);
+    }
 }

@@ -50,17 +50,20 @@ protected:
 
 TEST_F(SoftwareBlitTest, TilesAtFractionalPlacesMeetWithoutASeam) {
     struct Case {
-        float left, width;
+        float left, width, top;
     };
-    for (const Case k : {Case{0, 77.3f}, Case{0.4f, 54.95f}, Case{-10.7f, 100.01f}, Case{3.5f, 33.333f}}) {
-        SCOPED_TRACE(k.width);
-        row_.left = k.left, row_.width = k.width, row_.top = 100.4f, row_.bottom = 300.6f;
+    // The last two run off the top of the screen, as the room's upper wall does.
+    for (const Case k : {Case{0, 77.3f, 100.4f}, Case{0.4f, 54.95f, 100.4f}, Case{-10.7f, 100.01f, 100.4f},
+                         Case{3.5f, 33.333f, 100.4f}, Case{-10.7f, 200.3f, -180.2f}, Case{0.4f, 54.95f, -0.6f}}) {
+        SCOPED_TRACE(testing::Message() << k.width << " from " << k.top);
+        row_.left = k.left, row_.width = k.width, row_.top = k.top, row_.bottom = 300.6f;
         row_.tiles = int((540 - k.left) / k.width) + 2;  // past the right edge
         PixelBuffer f = Capture();
         const int firstColumn = std::max(0, int(std::lround(k.left)));
+        const int firstRow = std::max(0, int(std::ceil(k.top)));
         // Every column from the row's start to the screen's edge is covered, top to bottom of the row.
-        EXPECT_EQ(CountColor(f, kBlack, firstColumn, 101, 540, 300), 0);
-        EXPECT_EQ(CountColor(f, kMint, firstColumn, 101, 540, 300), (540 - firstColumn) * (300 - 101));
+        EXPECT_EQ(CountColor(f, kBlack, firstColumn, firstRow, 540, 300), 0);
+        EXPECT_EQ(CountColor(f, kMint, firstColumn, firstRow, 540, 300), (540 - firstColumn) * (300 - firstRow));
     }
 }
 

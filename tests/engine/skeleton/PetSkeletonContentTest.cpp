@@ -29,7 +29,7 @@ const char* const kEyeAnimations[] = {"eyeopening", "eyeclosing", "closeeyes", "
 const char* const kPadSlots[] = {"pad_fl", "pad_fr", "pad_bl", "pad_br"};
 // Things a pet holds for one animation: empty in the setup pose, the same picture for every
 // kind (from the default skin), shown and put away again by the animation that uses them.
-const char* const kPropSlots[] = {"toothbrush"};
+const char* const kPropSlots[] = {"toothbrush", "food"};
 
 struct AtlasSprite {
     float w = 0, h = 0, pivotX = 0.5f, pivotY = 0.5f;

@@ -93,12 +93,17 @@ TEST(BuiltSounds, EffectsShareOneLoudnessAndTheMusicSitsUnderThem) {
         // The loop's start (with what rings on from its end) sounds like the
         // start of any other bar, not louder or thinner.
         const synth::Sound& recipe = TuneRecipe(i);
-        double barStarts = 0;
+        // Nor does it thin out before it joins: its last 400 ms sound like the end of any other bar.
+        double barStarts = 0, barEnds = 0;
         int bars = 0;
-        for (double t = recipe.barSeconds; t + 0.4 < clip.Seconds(); t += recipe.barSeconds, ++bars)
+        for (double t = recipe.barSeconds; t + 0.4 < clip.Seconds(); t += recipe.barSeconds, ++bars) {
             barStarts += synth::BlockLoudness(clip, t);
+            barEnds += synth::BlockLoudness(clip, t - 0.4);
+        }
         ASSERT_GT(bars, 0);
         EXPECT_NEAR(synth::BlockLoudness(clip, 0), barStarts / bars, 1.5) << "music " << i << " jumps at its loop";
+        EXPECT_NEAR(synth::BlockLoudness(clip, clip.Seconds() - 0.4), barEnds / bars, 1.5)
+            << "music " << i << " fades before its loop";
     }
     EXPECT_LT(tune[1], tune[0] - 0.5) << "the room's tune is the calmer";
 }

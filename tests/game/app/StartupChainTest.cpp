@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "engine/app/AppServices.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/TempDir.h"
@@ -101,6 +103,58 @@ TEST_F(StartupChainTest, LoadingBarIsSlowerOnTheSecondLaunchOnly) {
         EXPECT_EQ(SceneManager::GetSceneByName("Loading"), nullptr);
         EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
     }
+}
+
+// The loading scene and the home scene's loading screen read as one screen:
+// the same logo and bar in the same place, the scene fading out over the
+// screen rather than cutting to it, and one bar that only ever grows.
+TEST_F(StartupChainTest, LoadingShowsOneBarThatNeverGoesBack) {
+    Launch();
+    auto screenObject = [](const char* path) -> GameObject* {
+        CanvasManager* canvas = CanvasManager::Ins();
+        if (!canvas || !canvas->IsScreenActive(StaticClass::LoadingUI)) return nullptr;
+        Transform* t = canvas->LoadedScreen(StaticClass::LoadingUI)->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    };
+    auto shown = [](GameObject* fill) { return fill->GetComponent<RectTransform>()->anchorMax().x; };
+    auto sameRect = [](GameObject* a, GameObject* b) {
+        Vec2 ca[4], cb[4];
+        a->GetComponent<RectTransform>()->GetWorldCorners(ca);
+        b->GetComponent<RectTransform>()->GetWorldCorners(cb);
+        for (int i = 0; i < 4; ++i)
+            if ((ca[i] - cb[i]).Length() > 1e-3f) return false;
+        return true;
+    };
+    float last = 0;
+    bool sawBoth = false, sawScreenAlone = false;
+    float sceneAlphaAtEnd = 1;
+    while (Time::timeAsDouble() < 20 && !(CanvasManager::Ins() && CanvasManager::Ins()->IsScreenActive(StaticClass::HomeUI))) {
+        Frames(1);
+        GameObject* sceneFill = GameObject::Find("LoadingCanvas/Bar/Track/Fill");
+        GameObject* screenFill = screenObject("Bar/Track/Fill");
+        if (sceneFill && screenFill) {
+            if (!sawBoth) {
+                EXPECT_TRUE(sameRect(GameObject::Find("LoadingCanvas/Logo"), screenObject("Logo")));
+                EXPECT_TRUE(sameRect(GameObject::Find("LoadingCanvas/Bar"), screenObject("Bar")));
+                // Nothing of the first scene lies between the two.
+                GameObject* idle = GameObject::Find("IdleCanvas");
+                EXPECT_TRUE(!idle || !idle->activeInHierarchy());
+            }
+            sawBoth = true;
+            sceneAlphaAtEnd = GameObject::Find("LoadingCanvas/Background")->GetComponent<Image>()->color.a;
+        }
+        if (!sceneFill && screenFill) sawScreenAlone = true;
+        // The bar on top is the one seen.
+        GameObject* seen = sceneFill ? sceneFill : screenFill;
+        if (!seen) continue;
+        const float now = shown(seen);
+        EXPECT_GE(now, last - 1e-5f) << "at " << Time::timeAsDouble() << " s";
+        last = std::max(last, now);
+    }
+    EXPECT_TRUE(sawBoth);
+    EXPECT_TRUE(sawScreenAlone);
+    EXPECT_LT(sceneAlphaAtEnd, 0.2f) << "the scene fades out before it goes";
+    EXPECT_GT(last, 0.97f);
 }
 
 TEST_F(StartupChainTest, HomeScreenOpensLoadingTimeAfterTheLoadingScreen) {

@@ -6,6 +6,10 @@
 #include "game/economy/EconomyFixture.h"
 #include "game/economy/ItemPetClub.h"
 #include "game/economy/MoreCurrencyPopup.h"
+#include "game/economy/NewPetUI.h"
+#include "game/services/GamePlayUI.h"
+#include "game/services/CharacterUI.h"
+#include "engine/canvas/Image.h"
 
 using namespace eng;
 using game::ClubPopup;
@@ -145,6 +149,54 @@ TEST_F(ClubPopupTest, TheBackdropIsIgnoredDuringTheSlideInAndClosesAfterItWithAn
     Seconds(0.6);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(ads->interstitials, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The new pet's welcome after its box opens: large, named, then gone by
+// itself before the overlay's hints, or sooner at a tap once the pet is out.
+TEST_F(ClubPopupTest, TheNewPetIsWelcomedByNameOnceItsBoxOpens) {
+    struct Case {
+        const char* id;
+        const char* name;
+        bool tapped;
+    };
+    for (const Case& c : {Case{"pet_cat", "Cat", false}, Case{"pet_dog", "Dog", true}}) {
+        SCOPED_TRACE(c.id);
+        data->SetNumHeart(100);
+        Buy(c.id);
+        EXPECT_FALSE(screens->IsScreenActive(StaticClass::NewPetUI)) << "not before the box has opened";
+        double waited = 0;
+        while (!screens->IsScreenActive(StaticClass::NewPetUI) && waited < 10) {
+            Frames(1);
+            waited += 1.0 / 60;
+        }
+        auto* welcome = dynamic_cast<game::NewPetUI*>(screens->LoadedScreen(StaticClass::NewPetUI));
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_TRUE(screens->IsScreenActive(StaticClass::NewPetUI));
+        EXPECT_EQ(welcome->NameText->text, c.name);
+        EXPECT_EQ(welcome->Pet->petSkinSave.skinName, pets->listCharacter.back()->petSkinSave.skinName);
+        EXPECT_TRUE(screens->IsScreenActive(StaticClass::GamePlayUI)) << "the overlay is back beneath";
+
+        // A tap while it pops in does nothing; once the pet is out one ends it.
+        TapNode(welcome->Panel->gameObject());
+        Seconds(0.1);
+        EXPECT_TRUE(screens->IsScreenActive(StaticClass::NewPetUI));
+        Seconds(game::NewPetUI::kPopSeconds);
+        EXPECT_NEAR(welcome->Panel->color.a, game::NewPetUI::kBackdropAlpha, 1e-3);
+        if (c.tapped) {
+            TapNode(welcome->Panel->gameObject());
+            Seconds(game::NewPetUI::kOutSeconds + 0.1);
+            EXPECT_FALSE(screens->IsScreenActive(StaticClass::NewPetUI)) << "a tap ends it";
+        } else {
+            Seconds(game::NewPetUI::kShowSeconds + game::NewPetUI::kOutSeconds - game::NewPetUI::kPopSeconds);
+            EXPECT_FALSE(screens->IsScreenActive(StaticClass::NewPetUI)) << "it ends by itself";
+        }
+        EXPECT_LT(game::NewPetUI::kShowSeconds + game::NewPetUI::kOutSeconds, game::GamePlayUI::kTutorialDelay)
+            << "gone before the overlay's hint hand shows";
+    }
 }
 
 }  // namespace

@@ -131,17 +131,31 @@ TEST_F(PetBehaviourTest, CareServiceHoldsThePetUntilReleasedThenItWavesAndGoesOn
     EXPECT_EQ(BodyAnimation(pet), game::StaticClass::walk);
 }
 
-TEST_F(PetBehaviourTest, FedPetEatsForItsMealThenIsFree) {
+TEST_F(PetBehaviourTest, FedPetEatsFromItsBowlForItsMealThenIsFree) {
     Character* pet = AddPet({0, -7});
+    EXPECT_EQ(SlotSprite(pet, "food"), "");
     pet->PlayAnimWithFood();
     EXPECT_TRUE(log.Contains("Yum ...m..."));
     EXPECT_EQ(pet->characterControl->state, CharacterState::Playing);
     EXPECT_EQ(BodyAnimation(pet), game::StaticClass::eat);
-    Frames(247);  // 4.117 s
+    // The bowl it holds empties as it eats.
+    struct Case {
+        int frames;
+        const char* bowl;
+    };
+    int frames = 0;
+    for (Case k : {Case{30, "pets/meal/full"}, Case{120, "pets/meal/half"}, Case{60, "pets/meal/empty"}}) {
+        Frames(k.frames);
+        frames += k.frames;
+        EXPECT_EQ(SlotSprite(pet, "food"), k.bowl) << frames << " frames in";
+    }
+    Frames(247 - frames);  // 4.117 s
     EXPECT_EQ(pet->characterControl->state, CharacterState::Playing);
     Frames(2);
     EXPECT_EQ(pet->characterControl->state, CharacterState::Free);
     EXPECT_NE(BodyAnimation(pet), game::StaticClass::eat);
+    Frames(12);
+    EXPECT_EQ(SlotSprite(pet, "food"), "") << "the bowl is put away with the meal";
 }
 
 TEST_F(PetBehaviourTest, LookCombinesTheBodyAndPadSkins) {

@@ -128,6 +128,38 @@ TEST_F(TouchTest, ReleaseInTheBottomMarginSetsThePetDown) {
     EXPECT_EQ(pet->transform().position().y, down.y) << "nothing pulls it down";
 }
 
+TEST_F(TouchTest, ACarriedPetSwingsBehindTheFingerAndHangsStraightOnceSetDown) {
+    Vec2 finger;
+    Character* pet = HeldPet(finger);
+    Transform& anim = pet->characterControl->animObject->transform();
+    struct Case {
+        float dx;  // canvas units the finger moves in a quarter second
+        float sign;
+    };
+    for (Case k : {Case{300, -1}, Case{-300, 1}}) {
+        SCOPED_TRACE(k.dx);
+        Vec2 to{finger.x + k.dx, finger.y};
+        float lean = 0;
+        for (int i = 1; i <= 15; ++i) {
+            Move({finger.x + k.dx * float(i) / 15, finger.y});
+            lean = std::max(lean, k.sign * anim.localEulerAngles().z);
+        }
+        finger = to;
+        // The feet trail behind the motion, within bounds.
+        EXPECT_GT(lean, 3);
+        EXPECT_LE(lean, game::CarrySway::kMaxDegrees + 0.5f);
+        // The turn goes round the grip, which stays over the pet's root.
+        const Vec3 grip{0, game::CarrySway::kGripHeight, 0};
+        EXPECT_LT(Vec3::Distance(anim.TransformPoint(grip), pet->transform().TransformPoint(grip)), 0.01f);
+    }
+    Frames(60);
+    EXPECT_LT(std::abs(anim.localEulerAngles().z), 1) << "held still, it hangs straight again";
+    Up(CanvasOf({pet->transform().position().x, -9.3f}));
+    Frames(60);
+    EXPECT_FLOAT_EQ(anim.localEulerAngles().z, 0);
+    EXPECT_EQ(anim.localPosition(), (Vec3{0, 0, 0}));
+}
+
 TEST_F(TouchTest, CarryingAPetIntoTheLeftMarginPansToTheLeftMarkerAndTakesThePetAlong) {
     Vec2 finger;
     Character* pet = HeldPet(finger);

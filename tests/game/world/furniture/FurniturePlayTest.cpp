@@ -136,7 +136,7 @@ TEST_F(FurniturePlayTest, TheRockingHorseRocksUnderThePetForSixSeconds) {
     EXPECT_TRUE(IsAtAnExit(pet, horse));
 }
 
-TEST_F(FurniturePlayTest, TheTrampolineMatSquashesUnderFourLandingsInFiveSeconds) {
+TEST_F(FurniturePlayTest, TheTrampolineMatSquashesAndGivesUnderFourLandingsInFiveSeconds) {
     auto* trampoline = dynamic_cast<game::Trampoline*>(Place("fur_trampoline"));
     ASSERT_NE(trampoline, nullptr);
     Character* pet = MakePet(trampoline->PosInOut[0]->transform().position());
@@ -144,14 +144,19 @@ TEST_F(FurniturePlayTest, TheTrampolineMatSquashesUnderFourLandingsInFiveSeconds
     Transform& mat = trampoline->TrampolineImage->transform();
 
     Transform& anim = pet->characterControl->animObject->transform();
-    int squashes = 0;
-    bool squashed = false, spun = false;
+    const float matRest = mat.localPosition().y;
+    int squashes = 0, dips = 0;
+    bool squashed = false, dipped = false, spun = false;
     float highest = -100, drift = 0;
     double ended = TimeUntil(
         [&] {
             bool now = mat.localScale().x > 1.05f;
             if (now && !squashed) ++squashes;
             squashed = now;
+            // The mat gives under every landing and springs back.
+            bool down = mat.localPosition().y < matRest - 0.1f;
+            if (down && !dipped) ++dips;
+            dipped = down;
             highest = std::max(highest, pet->transform().position().y);
             // A somersault turns round the middle of the body, which stays put.
             const Vec3 middle{0, 1.2f, 0};
@@ -162,7 +167,9 @@ TEST_F(FurniturePlayTest, TheTrampolineMatSquashesUnderFourLandingsInFiveSeconds
         7);
     EXPECT_NEAR(ended, 5, 1.5 / 60);
     EXPECT_EQ(squashes, 4);
+    EXPECT_EQ(dips, 4);
     EXPECT_FLOAT_EQ(mat.localScale().x, 1);
+    EXPECT_FLOAT_EQ(mat.localPosition().y, matRest);
     EXPECT_GT(highest, trampoline->ObjectParent->transform().position().y + 2.5f) << "bounces 3 units high";
     EXPECT_FLOAT_EQ(anim.localEulerAngles().z, 0) << "every spin ends upright";
     EXPECT_EQ(anim.localPosition(), (Vec3{0, 0, 0}));
