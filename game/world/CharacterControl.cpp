@@ -1,6 +1,7 @@
 #include "game/world/CharacterControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -129,11 +130,18 @@ void CharacterControl::FixedUpdate() {
     const bool carried = state == CharacterState::Selected && touchSelect;
     if (carried) FollowFinger();
     Swing(carried);
-    // A pet let go lower than the floor drawn for its throw never enters the
-    // floor from above; falling past the floor's height lands it all the same.
-    if (InFlight() && rigid->velocity().y <= 0)
-        if (TouchControl* touch = TouchControl::Ins(); touch && transform().position().y <= touch->GroundLine())
-            Land();
+    if (InFlight() && LandsWithoutTheFloor()) Land();
+}
+
+bool CharacterControl::LandsWithoutTheFloor() {
+    const eng::Vec2 v = rigid->velocity();
+    // The floor is moved for every throw: one thrown after this pet may lift
+    // it above it, and then this pet never enters it from above.
+    TouchControl* touch = TouchControl::Ins();
+    if (v.y <= 0 && touch && transform().position().y <= touch->GroundLine()) return true;
+    // Held still in the air (a body put to rest, wedged) it would never come down.
+    stillSteps_ = std::abs(v.x) + std::abs(v.y) < kStillSpeed ? stillSteps_ + 1 : 0;
+    return stillSteps_ >= kStillStepsToLand;
 }
 
 void CharacterControl::Swing(bool carried) {
@@ -274,6 +282,7 @@ void CharacterControl::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void CharacterControl::Land() {
+    stillSteps_ = 0;
     if (capsuleColl2D) capsuleColl2D->SetEnabled(false);
     rigid->SetBodyType(eng::BodyType::Kinematic);
     rigid->SetVelocity({0, 0});
