@@ -5,8 +5,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShowIfSet.h"
 #include "game/app/GameManager.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
@@ -20,18 +21,6 @@
 #include "game/world/CharacterManager.h"
 
 namespace game {
-namespace {
-
-void Show(eng::Button* b, bool on) {
-    if (b) b->gameObject().SetActive(on);
-}
-
-void PlaySound(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
-}
-
-}  // namespace
-
 void ItemPetClub::Reflect(eng::Reflector& r) {
     r.Enum("state", state, kItemPetStageNames);
     r.Field("Img", Img);
@@ -65,14 +54,14 @@ void ItemPetClub::SetupItem(const game::PetClass& petClass) {
         return;
     }
     ChangeState(ItemPetStage::Sell);
-    Show(BuyBtn, petClass.payment == Payment::currency);
-    Show(BuyAdsBtn, petClass.payment == Payment::ads);
+    eng::ShowIfSet(BuyBtn, petClass.payment == Payment::currency);
+    eng::ShowIfSet(BuyAdsBtn, petClass.payment == Payment::ads);
 }
 
 void ItemPetClub::ChangeState(ItemPetStage s) {
     state = s;
-    Show(BuyBtn, s == ItemPetStage::Sell);
-    Show(BuyAdsBtn, s == ItemPetStage::Sell);
+    eng::ShowIfSet(BuyBtn, s == ItemPetStage::Sell);
+    eng::ShowIfSet(BuyAdsBtn, s == ItemPetStage::Sell);
 }
 
 void ItemPetClub::SuggestBuy() {
@@ -119,7 +108,7 @@ void ItemPetClub::Unlock() {
     data->SaveDataPrefs(id, 1);
     if (data->NumHeart() >= price) data->SetNumHeart(data->NumHeart() - price);
     ChangeState(ItemPetStage::Sold);
-    PlaySound(kBuySound);
+    Sfx::Play(kBuySound);
 
     const eng::Vec3 pos = game->CreateCharacterPos->transform().position();
     Character* pet = pets->CreateCharacter(pos);
@@ -134,7 +123,7 @@ void ItemPetClub::Unlock() {
         [row, pet, petAlive] {
             CharacterManager* manager = CharacterManager::Ins();
             if (manager && eng::IsAlive(petAlive)) manager->SetupSkinCharacter(row.id, pet);
-            PlaySound(kPetOutSound);
+            Sfx::Play(kPetOutSound);
             if (CanvasManager* canvas = CanvasManager::Ins())
                 canvas->OpenUI(StaticClass::NewPetUI, {row}, CanvasManager::kInFront, true);
         },
