@@ -1,6 +1,7 @@
 #include "game/audio/ButtonCustom.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/services/SuggestObject.h"
 
 namespace game {
@@ -9,7 +10,7 @@ void ButtonCustom::OnPointerDown(const eng::PointerEvent& e) {
     Button::OnPointerDown(e);
     if (!interactable) return;
     look_.Down(transform());
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(AudioManager::kButtonSound);
+    Sfx::Play(AudioManager::kButtonSound);
 }
 
 void ButtonCustom::OnPointerUp(const eng::PointerEvent& e) {

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/EffectCurrencyUI.h"
 #include "game/ui/CanvasManager.h"
@@ -109,7 +109,7 @@ void CurrencyBar::AddCurrency(eng::Vec3 pos, bool isForce, float timeEffect) {
 void CurrencyBar::FlyIn(eng::Vec3 pos, int count) {
     for (int i = 0; i < count; ++i)
         Fly(pos, kFlyInSeconds, [] {
-            if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
+            Sfx::Play(kLandingSound);
         })
             .SetEase(eng::Ease::InBack)
             .SetDelay(kFlyInStagger * static_cast<float>(i));
@@ -132,7 +132,7 @@ void CurrencyBar::ChangeCurrency(int val) {
                 break;
         }
     }
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
+    Sfx::Play(kLandingSound);
 }
 
 void CurrencyBar::CurBtnOnClick() {

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/services/ChromeAlpha.h"
 
@@ -44,7 +44,7 @@ void CurrencyEffect::Claim(eng::Transform& targetPos, std::function<void()> land
                 else
                     data->AddNumCoin(1);
             }
-            if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
+            Sfx::Play(kLandingSound);
             transform().SetLocalPosition(localPos);
             gameObject().SetActive(false);
             if (landed) landed();

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/app/GameManager.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
@@ -24,10 +24,6 @@ namespace {
 
 void Show(eng::Button* b, bool on) {
     if (b) b->gameObject().SetActive(on);
-}
-
-void PlaySound(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ void ItemPetClub::Unlock() {
     data->SaveDataPrefs(id, 1);
     if (data->NumHeart() >= price) data->SetNumHeart(data->NumHeart() - price);
     ChangeState(ItemPetStage::Sold);
-    PlaySound(kBuySound);
+    Sfx::Play(kBuySound);
 
     const eng::Vec3 pos = game->CreateCharacterPos->transform().position();
     Character* pet = pets->CreateCharacter(pos);
@@ -134,7 +130,7 @@ void ItemPetClub::Unlock() {
         [row, pet, petAlive] {
             CharacterManager* manager = CharacterManager::Ins();
             if (manager && eng::IsAlive(petAlive)) manager->SetupSkinCharacter(row.id, pet);
-            PlaySound(kPetOutSound);
+            Sfx::Play(kPetOutSound);
             if (CanvasManager* canvas = CanvasManager::Ins())
                 canvas->OpenUI(StaticClass::NewPetUI, {row}, CanvasManager::kInFront, true);
         },

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/app/GameManager.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/BuyPulse.h"
 #include "game/economy/CurrencyUnit.h"
@@ -134,7 +134,7 @@ void ItemShopFurniture::Purchase() {
     // between finds the piece owned (and placed) at the next start.
     data->SaveDataPrefs(id, 1);
     if (data->NumCoin() >= price) data->SetNumCoin(data->NumCoin() - price);
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kBuySound);
+    Sfx::Play(kBuySound);
     if (GameManager* game = GameManager::Ins())
         game->BuyFurniture(furnitureClass, StaticClass::ShopUI);
     else

@@ -10,7 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/PetData.h"
 #include "game/services/CharacterUI.h"
 #include "game/ui/CanvasManager.h"
@@ -71,7 +71,7 @@ void NewPetUI::Init(const eng::BoxedArray& initParams) {
 
 void NewPetUI::Cheer() {
     cheered_ = true;
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kCheerSound);
+    Sfx::Play(kCheerSound);
     eng::TrackEntry* laugh = Pet ? Pet->PlayAnimation(0, StaticClass::idle3, false) : nullptr;
     if (!laugh) return;
     eng::Handle self = handle();

@@ -11,7 +11,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/minigames/GameMemoryUI.h"
 
 namespace game {
@@ -98,7 +98,7 @@ void Card::ChangeState(StatusCard s, std::function<void()> finish) {
 }
 
 void Card::Turn(eng::GameObject& from, eng::GameObject& to, std::function<void()> finish) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kTurnSfx);
+    Sfx::Play(kTurnSfx);
     eng::SequenceHandle seq = eng::Tweens::Sequence();
     seq.Insert(kGrowAt, eng::Tweens::Scale(from.transform(), ScaleEffect, kGrowSeconds));
     seq.Insert(kFlattenAt, eng::Tweens::ScaleX(from.transform(), 0, kFlattenSeconds));

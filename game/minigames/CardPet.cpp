@@ -5,7 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/minigames/GameDriveUI.h"
 #include "game/minigames/ObjectOnRoad.h"
 
@@ -42,7 +42,7 @@ void CardPet::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void CardPet::Bump() {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kBumpSfx);
+    Sfx::Play(kBumpSfx);
     // The picture shakes; the body keeps to its lane.
     if (!img || bump_.IsActive()) return;
     bump_ = eng::Tweens::ShakePosition(img->transform(), kBumpSeconds, {.strength = {18, 10, 0}, .vibrato = 14});

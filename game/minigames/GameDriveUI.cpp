@@ -9,7 +9,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/StaticDataManager.h"
 #include "game/minigames/CardPet.h"
 #include "game/minigames/LoopingBG.h"
@@ -32,10 +32,6 @@ eng::GameObject* CopyRandom(const std::vector<eng::AssetRef>& list, eng::GameObj
     }
     const int i = eng::Random::Range(0, static_cast<int>(list.size()));
     return eng::Assets::Instantiate(list[static_cast<size_t>(i)], &parent.transform());
-}
-
-void Sound(int sfx) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(sfx);
 }
 
 }  // namespace
@@ -127,7 +123,7 @@ void GameDriveUI::MoveToLane(int lane) {
 void GameDriveUI::ClaimHeart() {
     ++countHeart;
     if (heartCountText) heartCountText->text = std::to_string(countHeart);
-    Sound(kHeartSfx);
+    Sfx::Play(kHeartSfx);
     if (!heartBasket) return;
     pulse_.Kill();
     eng::Transform& t = heartBasket->transform();
@@ -141,7 +137,7 @@ void GameDriveUI::CompleteGame() {
     eng::Log::Info("Complete Game: " + std::to_string(countHeart));
     StopGame();
     if (banner) banner->Show(MiniGameBanner::kFinish);
-    Sound(kFinishSfx);
+    Sfx::Play(kFinishSfx);
 }
 
 void GameDriveUI::StopGame() {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/minigames/Card.h"
 #include "game/minigames/MiniGameBanner.h"
 #include "game/minigames/MinigameProcessBar.h"
@@ -29,10 +29,6 @@ int TakeRandom(std::vector<int>& list) {
 void PopIn(eng::GameObject& o, float delay) {
     o.transform().SetLocalScale({0, 0, 0});
     eng::Tweens::Scale(o.transform(), 1.0f, GameMemoryUI::kPopSeconds).SetEase(eng::Ease::OutBack).SetDelay(delay);
-}
-
-void Sound(int sfx) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(sfx);
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ void GameMemoryUI::Init(const eng::BoxedArray&) {
 void GameMemoryUI::TimeUp() {
     eng::Log::Info("time up");
     if (banner) banner->Show(MiniGameBanner::kTimeUp);
-    Sound(kTimeUpSfx);
+    Sfx::Play(kTimeUpSfx);
 }
 
 std::vector<int> GameMemoryUI::GetListID() {
@@ -145,11 +141,11 @@ void GameMemoryUI::Matched(Card& first, Card& second) {
     curCardRecived += 2;
     const float total = static_cast<float>(numberCardTypes * 2);
     if (minigameProcessBar && total > 0) minigameProcessBar->ChangeValue(static_cast<float>(curCardRecived) / total);
-    Sound(kMatchSfx);
+    Sfx::Play(kMatchSfx);
     if (curCardRecived == numberCardTypes * 2) {
         eng::Log::Info("win");
         if (banner) banner->Show(MiniGameBanner::kWin);
-        Sound(kWinSfx);
+        Sfx::Play(kWinSfx);
     }
 }
 

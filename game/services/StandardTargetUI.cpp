@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/audio/AudioManager.h"
 #include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"
@@ -55,10 +54,6 @@ void StandardTargetUI::LoopToolSound(eng::Transform& tool, int index, float ever
 
 void StandardTargetUI::StopToolSound(eng::Transform& tool) {
     if (auto* sound = tool.gameObject().GetComponent<LoopingSound>()) sound->Stop();
-}
-
-void StandardTargetUI::PlaySfx(int index) {
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(index);
 }
 
 void StandardTargetUI::SetColliderEnabled(bool enabled) {

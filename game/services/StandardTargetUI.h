@@ -45,8 +45,6 @@ protected:
     static void LoopToolSound(eng::Transform& tool, int index, float every = 0);
     // A part of the action is over before the tool's: its sound stops there.
     static void StopToolSound(eng::Transform& tool);
-    // An effect of the pet's own, once.
-    static void PlaySfx(int index);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/economy/HackManager.h"
 
 namespace game {
@@ -30,7 +30,7 @@ eng::Image* SuggestObject::HandImage() const { return hand ? hand->GetComponent<
 bool SuggestObject::Begin(eng::Vec3 at) {
     if (HackManager* hack = HackManager::Ins(); hack && hack->isOffSuggest) return false;
     if (!hand) return false;
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kHintSound);
+    Sfx::Play(kHintSound);
     hand->SetActive(true);
     gameObject().SetActive(true);
     transform().SetAsLastSibling();

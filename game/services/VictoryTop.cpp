@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyEffect.h"
@@ -112,7 +112,7 @@ void VictoryTop::Init(const eng::BoxedArray& initParams) {
         Reward();
     }
     CheckShowAds();
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kSfxVictory);
+    Sfx::Play(kSfxVictory);
     CheckHack();
 }
 

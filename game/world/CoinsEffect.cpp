@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/services/UIManager.h"
 
@@ -33,7 +33,7 @@ void CoinsEffect::FlyToBar(float delay, eng::Ease ease) {
 
 void CoinsEffect::Arrive() {
     if (DynamicDataManager* data = DynamicDataManager::Ins()) data->AddNumCoin(1);
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kLandingSound);
+    Sfx::Play(kLandingSound);
     gameObject().SetActive(false);
 }
 

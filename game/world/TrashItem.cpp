@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/platform/AdsManager.h"
 #include "game/services/UIManager.h"
@@ -39,7 +39,7 @@ void TrashItem::Pickup() {
             star->transform().SetPosition(p);
             if (auto* effect = star->GetComponent<ParticleEffect>()) effect->PlayEffect();
         }
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kPickupSound);
+    Sfx::Play(kPickupSound);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/Sfx.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"
 #include "game/ui/StaticClass.h"
@@ -110,7 +111,7 @@ void CharacterTargetUI::PlayWithBrush(eng::Transform& brush) {
         if (m.linear) move.SetEase(eng::Ease::Linear);
         if (&m == &moves[std::size(moves) - 1])
             move.OnComplete([this] {
-                PlaySfx(kSfxClean);
+                Sfx::Play(kSfxClean);
                 if (!characterUI) return;
                 if (eng::TrackEntry* shake = characterUI->PlayAnimation(0, StaticClass::intro_path, false))
                     shake->OnComplete([this](eng::TrackEntry& e) {

@@ -8,6 +8,7 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
+#include "game/audio/Sfx.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/UIManager.h"
 #include "game/services/eat/DrinkToolUI.h"
@@ -77,7 +78,7 @@ void CharacterEatUI::PlayWithFood(FoodToolUI& food) {
     seq.Insert(1, eng::Tweens::Scale(t, 0.0f, 1));
     seq.OnComplete([this, &food] {
         Ready();
-        PlaySfx(kSfxCrunch);
+        Sfx::Play(kSfxCrunch);
         food.Complete();
         foodCrumbs->gameObject().SetActive(true);
     });

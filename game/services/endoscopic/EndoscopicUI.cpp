@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/data/StaticDataManager.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/Clock.h"
@@ -126,10 +126,7 @@ void EndoscopicUI::PlayPillCorrect(int index) {
     seq.Insert(0, eng::Tweens::Scale(given.transform(), kFlyScale, kFlySeconds).SetEase(eng::Ease::Linear));
     seq.Insert(kShrinkAt, eng::Tweens::Scale(given.transform(), 0.0f, kShrinkSeconds)
                               .SetEase(eng::Ease::InBack)
-                              .OnStart([] {
-                                  if (AudioManager* audio = AudioManager::Ins())
-                                      audio->PlaySFX(kCureSounds[eng::Random::Range(0, 3)]);
-                              }));
+                              .OnStart([] { Sfx::Play(kCureSounds[eng::Random::Range(0, 3)]); }));
     seq.Insert(kShrinkAt, eng::Tweens::Scale(germ.transform(), 0.0f, kShrinkSeconds).SetEase(eng::Ease::InBack));
     seq.OnComplete([this, &given] {
         scanner->Ready();

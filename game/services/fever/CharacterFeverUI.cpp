@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/Sfx.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/fever/ThermometerToolUI.h"
 
@@ -48,7 +49,7 @@ void CharacterFeverUI::PlayWithThermometer(eng::Transform& thermometer, Thermome
         therTool.IncreasedTemperature();
     }));
     seq.InsertCallback(0.5f + 1 + ThermometerToolUI::kColumnSeconds, [&therTool] { StopToolSound(therTool.transform()); });
-    seq.Insert(5, linear(eng::Tweens::Scale(thermometer, 1.0f, 0.5f)).OnStart([] { PlaySfx(kSfxThermometer); }));
+    seq.Insert(5, linear(eng::Tweens::Scale(thermometer, 1.0f, 0.5f)).OnStart([] { Sfx::Play(kSfxThermometer); }));
     seq.Insert(5, linear(eng::Tweens::Move(thermometer, p1, 1)));
     seq.OnComplete([&thermometer] { CompleteTool(thermometer); });
 }
@@ -59,14 +60,14 @@ void CharacterFeverUI::PlayWithAntipyreticStickers(eng::Transform& antipyreticSt
     const eng::Vec3 s0 = At(pathPos1, 0), s1 = At(pathPos1, 1);
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
     seq.Insert(0, eng::Tweens::Move(antipyreticStickers, s0, 0.5f).SetEase(eng::Ease::Linear).OnStart([] {
-        PlaySfx(kSfxSticker);
+        Sfx::Play(kSfxSticker);
     }));
     seq.Insert(1, eng::Tweens::Move(antipyreticStickers, s0, 0.5f).OnComplete([this] {
         if (therToolUI) therToolUI->ReduceTemperature();
     }));
     seq.Insert(5, eng::Tweens::Move(antipyreticStickers, s1, 1).SetEase(eng::Ease::Linear));
     seq.Insert(6, eng::Tweens::Move(antipyreticStickers, s1, 0.5f).OnComplete([&antipyreticStickers] {
-        PlaySfx(kSfxHappy);
+        Sfx::Play(kSfxHappy);
         CompleteTool(antipyreticStickers);
     }));
 }

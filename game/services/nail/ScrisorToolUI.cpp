@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/Sfx.h"
 #include "game/services/nail/CharacterHandUI.h"
 
 namespace game {
@@ -39,7 +39,7 @@ void ScrisorToolUI::CutAnim() {
             .SetEase(eng::Ease::Linear)
             .SetLoops(2, eng::LoopType::Yoyo);
     }
-    if (AudioManager* audio = AudioManager::Ins()) audio->PlaySFX(kSfxSnip);
+    Sfx::Play(kSfxSnip);
 }
 
 void ScrisorToolUI::Complete() {

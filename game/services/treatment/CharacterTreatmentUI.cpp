@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/audio/Sfx.h"
 #include "game/services/CharacterUI.h"
 
 namespace game {
@@ -56,14 +57,14 @@ void CharacterTreatmentUI::PlayWithTypeMedicine(eng::Transform& typeMedicine) {
     seq.InsertCallback(4, [&typeMedicine] { StopToolSound(typeMedicine); });
     seq.Insert(4, Linear(eng::Tweens::Scale(dab, 0.5f, 0.3f)));
     seq.Insert(4, Linear(eng::Tweens::Move(dab, m1, 0.3f)).OnComplete([this, &dab] {
-        PlaySfx(kSfxSpread);
+        Sfx::Play(kSfxSpread);
         dab.SetLocalScale({1, 1, 1});
         ThuocBoi->sprite.Set(spriteThuocBoi.name);
         ThuocBoi->SetNativeSize();
     }));
     seq.Insert(5, Linear(eng::Tweens::Move(typeMedicine, m2, 1)));
     seq.Insert(6, Linear(eng::Tweens::Fade(*ThuocBoi, 0, 1)));
-    seq.Insert(6, Linear(eng::Tweens::Scale(wound, kHealedScale, 1)).OnComplete([] { PlaySfx(kSfxSoothe); }));
+    seq.Insert(6, Linear(eng::Tweens::Scale(wound, kHealedScale, 1)).OnComplete([] { Sfx::Play(kSfxSoothe); }));
     seq.Insert(7, Linear(eng::Tweens::Move(typeMedicine, m2, 1)).OnComplete([&typeMedicine] {
         CompleteTool(typeMedicine);
     }));
