@@ -5,6 +5,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShowIfSet.h"
 #include "game/app/GameManager.h"
 #include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
@@ -20,14 +21,6 @@
 #include "game/world/CharacterManager.h"
 
 namespace game {
-namespace {
-
-void Show(eng::Button* b, bool on) {
-    if (b) b->gameObject().SetActive(on);
-}
-
-}  // namespace
-
 void ItemPetClub::Reflect(eng::Reflector& r) {
     r.Enum("state", state, kItemPetStageNames);
     r.Field("Img", Img);
@@ -61,14 +54,14 @@ void ItemPetClub::SetupItem(const game::PetClass& petClass) {
         return;
     }
     ChangeState(ItemPetStage::Sell);
-    Show(BuyBtn, petClass.payment == Payment::currency);
-    Show(BuyAdsBtn, petClass.payment == Payment::ads);
+    eng::ShowIfSet(BuyBtn, petClass.payment == Payment::currency);
+    eng::ShowIfSet(BuyAdsBtn, petClass.payment == Payment::ads);
 }
 
 void ItemPetClub::ChangeState(ItemPetStage s) {
     state = s;
-    Show(BuyBtn, s == ItemPetStage::Sell);
-    Show(BuyAdsBtn, s == ItemPetStage::Sell);
+    eng::ShowIfSet(BuyBtn, s == ItemPetStage::Sell);
+    eng::ShowIfSet(BuyAdsBtn, s == ItemPetStage::Sell);
 }
 
 void ItemPetClub::SuggestBuy() {

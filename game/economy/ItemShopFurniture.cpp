@@ -6,6 +6,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShowIfSet.h"
 #include "game/app/GameManager.h"
 #include "game/audio/Sfx.h"
 #include "game/data/DynamicDataManager.h"
@@ -19,18 +20,6 @@
 #include "game/world/FurnitureManager.h"
 
 namespace game {
-namespace {
-
-void Show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class C>
-void Show(C* c, bool on) {
-    if (c) c->gameObject().SetActive(on);
-}
-
-}  // namespace
-
 void ItemShopFurniture::Reflect(eng::Reflector& r) {
     r.Enum("state", state, kBuyBtnStateNames);
     r.Field("Name", Name);
@@ -70,8 +59,8 @@ void ItemShopFurniture::SetupItem(const FurnitureClass& furClass) {
         return;
     }
     ChangeState(BuyBtnState::Sell);
-    Show(BuyBtn, furClass.payment == Payment::currency);
-    Show(BuyAdsBtn, furClass.payment == Payment::ads);
+    eng::ShowIfSet(BuyBtn, furClass.payment == Payment::currency);
+    eng::ShowIfSet(BuyAdsBtn, furClass.payment == Payment::ads);
 }
 
 void ItemShopFurniture::ChangeState(BuyBtnState s) {
@@ -85,11 +74,11 @@ void ItemShopFurniture::ChangeState(BuyBtnState s) {
                 image->SetNativeSize();
             }
         }
-        Show(BuyBtn, true);
+        eng::ShowIfSet(BuyBtn, true);
     }
-    Show(icon, !sold && !PriceLabel::IsFree(price));
-    Show(Price, !sold);
-    Show(BuyAdsBtn, !sold);
+    eng::ShowIfSet(icon, !sold && !PriceLabel::IsFree(price));
+    eng::ShowIfSet(Price, !sold);
+    eng::ShowIfSet(BuyAdsBtn, !sold);
 }
 
 void ItemShopFurniture::SuggestBuy() {

@@ -7,18 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/ShowIfSet.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
 namespace {
-
-void Show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void Show(eng::RectTransform* rt, bool on) {
-    if (rt) rt->gameObject().SetActive(on);
-}
 
 // Over the target in the plane, keeping the circle's own depth in the canvas.
 void PlaceOver(eng::Transform& t, const eng::GameObject& target) {
@@ -44,8 +38,8 @@ void TutorialGUI::Reflect(eng::Reflector& r) {
 
 void TutorialGUI::Start() {
     if (SkipBtn) SkipBtn->onClick.Add([this] { SkipBtnOnClick(); }, handle());
-    Show(panel, false);
-    Show(content, false);
+    eng::ShowIfSet(panel, false);
+    eng::ShowIfSet(content, false);
     HideAll();
 }
 
@@ -53,15 +47,15 @@ void TutorialGUI::HideAll() {
     handLoop_.Kill();
     for (eng::RectTransform* circle :
          {LightCircleSeat, LightCircleCharacter, LightCircleBrushTeethUI, LightCircleCharacterUI})
-        Show(circle, false);
-    Show(hand, false);
-    Show(hand2, false);
+        eng::ShowIfSet(circle, false);
+    eng::ShowIfSet(hand, false);
+    eng::ShowIfSet(hand2, false);
     gameObject().SetActive(false);
 }
 
 void TutorialGUI::SkipBtnOnClick() {
     eng::Time::SetTimeScale(1);
-    Show(content, false);
+    eng::ShowIfSet(content, false);
     HideAll();
 }
 
@@ -89,17 +83,17 @@ void TutorialGUI::Begin(const Lesson& lesson) {
 }
 
 eng::Routine TutorialGUI::RunLesson(Lesson lesson) {
-    Show(panel, true);
+    eng::ShowIfSet(panel, true);
     co_await eng::WaitForSeconds(lesson.leadSeconds);
     if (!eng::IsAlive(lesson.fromAlive) || !eng::IsAlive(lesson.toAlive)) {
         eng::Log::Warning("TutorialGUI: the lesson's targets are gone; the lesson ends");
         SkipBtnOnClick();
         co_return;
     }
-    Show(lesson.fromCircle, true);
-    Show(lesson.toCircle, true);
-    Show(lesson.hand, true);
-    Show(content, true);
+    eng::ShowIfSet(lesson.fromCircle, true);
+    eng::ShowIfSet(lesson.toCircle, true);
+    eng::ShowIfSet(lesson.hand, true);
+    eng::ShowIfSet(content, true);
     PlaceOver(lesson.fromCircle->transform(), *lesson.fromTarget);
     PlaceOver(lesson.toCircle->transform(), *lesson.toTarget);
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/ShowIfSet.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
@@ -28,14 +29,6 @@
 #include "game/ui/StaticClass.h"
 
 namespace game {
-namespace {
-
-void SetShown(eng::Component* c, bool shown) {
-    if (c) c->gameObject().SetActive(shown);
-}
-
-}  // namespace
-
 void ServiceUI::ReflectService(eng::Reflector& r, const char* targetField,
                                const std::function<void(eng::Reflector&)>& beforePanel) {
     BaseUIMenu::Reflect(r);
@@ -100,8 +93,8 @@ void ServiceUI::Init(const eng::BoxedArray& initParams) {
 
     if (clock) clock->Setup(perfectTimePlay);
     if (heartProcessBar) heartProcessBar->SetupHeartProcess(perfectTimePlay);
-    SetShown(clock, false);
-    SetShown(heartProcessBar, false);
+    eng::ShowIfSet(clock, false);
+    eng::ShowIfSet(heartProcessBar, false);
     CheckHack();
 }
 
@@ -137,11 +130,11 @@ void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay, std::func
 void ServiceUI::StartClockAndBar() {
     if (clock) {
         clock->PlayClock();
-        SetShown(clock, true);
+        eng::ShowIfSet(clock, true);
     }
     if (heartProcessBar) {
         heartProcessBar->PlayHeartProcess();
-        SetShown(heartProcessBar, true);
+        eng::ShowIfSet(heartProcessBar, true);
     }
 }
 

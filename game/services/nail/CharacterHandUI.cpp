@@ -7,6 +7,7 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShowIfSet.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
@@ -32,10 +33,6 @@ const std::vector<PadClass>& Designs() {
     static const std::vector<PadClass> none;
     const StaticDataManager* data = StaticDataManager::Ins();
     return data ? data->padData.PadList : none;
-}
-
-void SetShown(eng::Component* c, bool shown) {
-    if (c) c->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -93,7 +90,7 @@ void CharacterHandUI::Init() {
         // The designs all fit: the list is not a scroll list.
         if (auto* scroll = PickPadPanel->gameObject().GetComponent<eng::ScrollView>()) scroll->SetEnabled(false);
     }
-    SetShown(CompleteButton, false);
+    eng::ShowIfSet(CompleteButton, false);
 }
 
 void CharacterHandUI::BuildPadList() {
@@ -203,7 +200,7 @@ void CharacterHandUI::PlayWithPaintJars(eng::Transform& paintjars) {
 
 void CharacterHandUI::PaintJarsPlay() {
     eng::Log::Info("Play Paint");
-    SetShown(CompleteButton, false);
+    eng::ShowIfSet(CompleteButton, false);
     if (!PJ || !LayoutComplete()) return;
     painting_ = true;
     eng::Transform& jar = PJ->transform();
@@ -227,7 +224,7 @@ void CharacterHandUI::PaintJarsPlay() {
                                    painting_ = false;
                                    padCurrent = padTmp;
                                    OpentPickPadPanel();
-                                   SetShown(CompleteButton, true);
+                                   eng::ShowIfSet(CompleteButton, true);
                                    WearOnPetInService(padTmp.id);
                                }));
 }
