@@ -48,6 +48,7 @@
 #include "game/services/clean/CleanComponents.h"
 #include "game/services/eat/EatComponents.h"
 #include "game/services/endoscopic/EndoscopicComponents.h"
+#include "game/services/injection/InjectionComponents.h"
 #include "game/services/nail/NailComponents.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/BannerSafeArea.h"
@@ -165,6 +166,7 @@ void RegisterGameModule() {
     RegisterBrushTeethComponents();
     RegisterFeverComponents();
     RegisterNailComponents();
+    RegisterInjectionComponents();
     RegisterTreatmentComponents();
     RegisterMinigameComponents();
 }

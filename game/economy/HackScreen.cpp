@@ -10,6 +10,7 @@
 #include "game/data/StaticDataManager.h"
 #include "game/economy/TutorialLessons.h"
 #include "game/services/ServiceEntry.h"
+#include "game/services/injection/InjectionsUI.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/ui/TransitionGUI.h"
@@ -70,6 +71,10 @@ void HackScreen::Start() {
     // The service comes in front: the panel steps aside for it.
     for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
         Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
+            if (id == StaticClass::InjectionsUI) {
+                OpenInjections();
+                return;
+            }
             if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen))
                 if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
         });
@@ -116,6 +121,24 @@ bool HackScreen::OpenForFirstPet(const char* screen) {
         return false;
     }
     return canvas->OpenUI(screen, {data->petData.listPet.front().skin}, CanvasManager::kInFront, false) != nullptr;
+}
+
+void HackScreen::OpenInjections() {
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (!canvas) return;
+    canvas->CloseUI(this);
+    // Its way out is the room, which the home screen would otherwise cover.
+    if (canvas->IsScreenActive(StaticClass::HomeUI)) canvas->CloseUI(StaticClass::HomeUI);
+    // Kept once built, as its close only hides it.
+    BaseUIMenu* opened = canvas->OpenUI(StaticClass::InjectionsUI, {}, CanvasManager::kInFront, true);
+    if (auto* injections = dynamic_cast<InjectionsUI*>(opened)) {
+        injections->PlayLevel();
+        return;
+    }
+    // The loader has said what is wrong with the file; the player is not left on the panel.
+    eng::Log::Error(std::string("HackScreen: ") + StaticClass::InjectionsUI + " could not be opened; back to the room");
+    if (opened) canvas->CloseUI(opened);
+    BackToRoom();
 }
 
 void HackScreen::OpenMiniGame(const char* id) {

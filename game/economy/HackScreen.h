@@ -42,7 +42,8 @@ public:
     eng::Button* TutorialBrushTeethBtn = nullptr;
     eng::Button* CloseBtn = nullptr;
     // One button per care service, each opening the screen of the request id
-    // at the same place in OpenServiceIds for the first catalogue pet.
+    // at the same place in OpenServiceIds for the first catalogue pet; the id
+    // "InjectionsUI", which no request has, opens that screen and plays its level.
     std::vector<eng::Button*> OpenServiceBtns;
     std::vector<std::string> OpenServiceIds;
     // What each flag is now, beside its pair of buttons.
@@ -62,6 +63,7 @@ private:
     void Bind(eng::Button* button, std::function<void()> action);
     void SetFlag(bool HackManager::*flag, bool value);
     void OpenMiniGame(const char* id);
+    void OpenInjections();
     // The screen with the first catalogue pet's look; false (logged) without one.
     bool OpenForFirstPet(const char* screen);
     void ShowFlags();

@@ -1,4 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/canvas/Text.h"
 #include "engine/platform/Settings.h"
@@ -9,6 +15,8 @@
 #include "game/economy/HackScreen.h"
 #include "game/economy/HomeUI.h"
 #include "game/services/ServiceEntry.h"
+#include "game/services/injection/ActionModule.h"
+#include "game/services/injection/Level.h"
 #include "game/home/HomeScreenFixture.h"
 #include "game/ui/StaticClass.h"
 
@@ -109,6 +117,7 @@ TEST_F(HackScreenTest, EachCareServiceButtonOpensItsScreenForTheFirstPetAndSteps
     ASSERT_FALSE(hack->OpenServiceIds.empty());
     for (size_t i = 0; i < hack->OpenServiceIds.size(); ++i) {
         const std::string id = hack->OpenServiceIds[i];
+        if (id == StaticClass::InjectionsUI) continue;  // no pet goes there: its own test below
         SCOPED_TRACE(id);
         const char* screen = game::ServiceEntry::RouteFor(id).screen;
         WriteStandIn(screen);
@@ -141,6 +150,70 @@ TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {
         EXPECT_TRUE(Showing(c.screen));
         EXPECT_EQ(screens->LoadedScreen(c.screen), nullptr) << "a fresh copy at every opening";
         EXPECT_TRUE(Showing(StaticClass::HackScreen));
+        Seconds(1);
+    }
+}
+
+TEST_F(HackScreenTest, InjectionButtonPlaysTheScreensLevelAndABrokenLayoutLeadsBackToTheRoom) {
+    WriteStandIn(StaticClass::GamePlayUI);
+    const std::string real = std::string(PH_CONTENT_DIR) + "/ui/InjectionsUI.json";
+    const std::filesystem::path copy = content / "ui/InjectionsUI.json";
+    struct Case {
+        const char* what;
+        std::function<void()> write;  // ui/InjectionsUI.json as the case has it
+        const char* logged;           // null: it plays
+    };
+    auto withLayout = [&](std::function<void(nlohmann::json&)> change) {
+        return [&, change] {
+            nlohmann::json layout = nlohmann::json::parse(std::ifstream(real));
+            change(layout);
+            std::ofstream(copy) << layout.dump();
+        };
+    };
+    // The mask module's component in the layout.
+    auto maskModule = [](nlohmann::json& layout) -> nlohmann::json& {
+        for (auto& child : layout["children"])
+            if (child["name"] == "Level") return child["children"][1]["components"][0];
+        throw std::runtime_error("no Level in the layout");
+    };
+    const Case cases[] = {
+        {"the shipped layout", withLayout([](nlohmann::json&) {}), nullptr},
+        {"no file", [&] { std::filesystem::remove(copy); }, "ui/InjectionsUI.json"},
+        {"not JSON", [&] { std::ofstream(copy) << "{\"rect\": "; }, "ui/InjectionsUI.json"},
+        {"a mask module without its places",
+         withLayout([&](nlohmann::json& layout) { maskModule(layout).erase("Pos"); }), "module MaskMode needs its two places"},
+        {"a module without targets",
+         withLayout([&](nlohmann::json& layout) { maskModule(layout)["listTargetItem"] = nlohmann::json::array(); }),
+         "module MaskMode has no target"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        eng::Assets::ClearCache();
+        log.Clear();
+        home->OpentHackScreen();
+        Seconds(0.5);
+        Press("Services/Open_injection");
+        EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the panel steps aside";
+        EXPECT_FALSE(Showing(StaticClass::HomeUI)) << "the way out is the room";
+        Seconds(transition->timeShow + 0.05);
+        if (!c.logged) {
+            ASSERT_TRUE(Showing(StaticClass::InjectionsUI));
+            auto* level = screens->LoadedScreen(StaticClass::InjectionsUI)->gameObject().GetComponentInChildren<game::Level>();
+            ASSERT_NE(level, nullptr);
+            EXPECT_EQ(level->curOrderAction, 0);
+            EXPECT_TRUE(level->listAction[0]->gameObject().activeSelf()) << "its first module is playing";
+            EXPECT_FALSE(level->listAction[1]->gameObject().activeSelf());
+        } else {
+            EXPECT_TRUE(log.Contains(c.logged));
+            EXPECT_FALSE(Showing(StaticClass::InjectionsUI));
+            EXPECT_TRUE(Showing(StaticClass::GamePlayUI)) << "back to the room";
+            screens->CloseUI(StaticClass::GamePlayUI);
+        }
+        screens->OpenUI(StaticClass::HomeUI);
+        // The next case reads its own file.
+        if (game::BaseUIMenu* kept = screens->LoadedScreen(StaticClass::InjectionsUI))
+            eng::GameObject::Destroy(&kept->gameObject());
         Seconds(1);
     }
 }

@@ -1,0 +1,32 @@
+#pragma once
+// A module played by rubbing: its item slides in from its parking place and
+// may be moved once it is at work; the stamps its drag lays show through the
+// mask image. Once every target is done the stamps are cleared and the item
+// slides back out before the level goes on.
+#include <vector>
+
+#include "game/services/injection/ActionModule.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class MaskMode : public ActionModule {
+public:
+    static constexpr const char* kTypeName = "MaskMode";
+    const char* TypeName() const override { return kTypeName; }
+    void Reflect(eng::Reflector& r) override;
+
+    static constexpr float kSlideSeconds = 1;
+
+    int count = 0;
+    std::vector<eng::GameObject*> Pos;  // [0] parking place, [1] working place
+    eng::GameObject* BaseObject = nullptr;
+
+    void Init() override;
+    void Complete() override;
+};
+
+}  // namespace game
