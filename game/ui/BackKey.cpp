@@ -2,6 +2,8 @@
 
 #include <SDL_keycode.h>
 
+#include <string>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/PointerEvent.h"
@@ -13,13 +15,17 @@
 namespace game {
 namespace {
 
+bool IsBackButton(const std::string& name) {
+    return name == BackKey::kCloseButtonName || name == BackKey::kHomeButtonName;
+}
+
 // Depth first, later siblings drawn over earlier ones: the last match is in front.
-eng::Button* LastCloseButton(eng::Transform& node) {
+eng::Button* LastBackButton(eng::Transform& node) {
     eng::Button* found = nullptr;
     for (eng::Transform* child : node.children()) {
         if (!child->gameObject().activeSelf()) continue;
-        if (eng::Button* inner = LastCloseButton(*child)) found = inner;
-        if (child->gameObject().name() == BackKey::kCloseButtonName)
+        if (eng::Button* inner = LastBackButton(*child)) found = inner;
+        if (IsBackButton(child->gameObject().name()))
             if (eng::Button* b = child->gameObject().GetComponent<eng::Button>()) found = b;
     }
     return found;
@@ -44,14 +50,14 @@ eng::GameObject* BackKey::FrontScreen() {
     return nullptr;
 }
 
-eng::Button* BackKey::FrontCloseButton() {
+eng::Button* BackKey::FrontBackButton() {
     // Only the screen in front counts.
     eng::GameObject* screen = FrontScreen();
-    return screen ? LastCloseButton(screen->transform()) : nullptr;
+    return screen ? LastBackButton(screen->transform()) : nullptr;
 }
 
 bool BackKey::Back() {
-    eng::Button* button = FrontCloseButton();
+    eng::Button* button = FrontBackButton();
     if (!button || !button->interactable) return false;
     eng::EventSystem::NodePoint at = eng::EventSystem::ScreenPointOf(button->gameObject());
     if (!at.onScreen) return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Escape on a desktop, Back on Android: the screen in front closes as its
-// close button would, and only if a tap there would reach that button (no
-// shield, popup or advert over it). A screen without a close button (the
-// room, the home screen) ignores the key.
+// close button would (the room goes home as its home button would), and only
+// if a tap there would reach that button (no shield, popup or advert over
+// it). The home screen, with neither, ignores the key.
 #include "engine/core/Behaviour.h"
 
 namespace eng {
@@ -17,8 +17,9 @@ public:
     static constexpr const char* kTypeName = "BackKey";
     const char* TypeName() const override { return kTypeName; }
 
-    // The name every screen gives its close button.
+    // The name every screen gives its close button, and the room's way out.
     static constexpr const char* kCloseButtonName = "CloseBtn";
+    static constexpr const char* kHomeButtonName = "HomeBtn";
 
     // What the key does; true when a close button was pressed.
     static bool Back();
@@ -29,8 +30,8 @@ protected:
     void Update() override;
 
 private:
-    // The front-most active close button of the screen in front, or null.
-    static eng::Button* FrontCloseButton();
+    // The front-most active way-out button of the screen in front, or null.
+    static eng::Button* FrontBackButton();
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // Desktop conventions through the real game: Escape closes the screen in
-// front as its close button would and leaves the home screen and the room
-// alone; a minimised game stands still until it is back.
+// front as its close button would, takes the room back home and leaves the
+// home screen alone; a minimised game stands still until it is back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,32 +39,36 @@ TEST(DesktopShellE2E, EscapeClosesTheFrontScreenAndABackgroundedGameStandsStill)
                                            "wait-until screen GamePlayUI 5\n"                   // 6
                                            "wait 2.5\n"                                         // 7
                                            "press Escape\n"                                     // 8
-                                           "wait 0.5\n"                                         // 9
-                                           "tap-node Canvas/UI/Menu/GamePlayUI/ShopBtn\n"       // 10
-                                           "wait-until screen ShopUI 3\n"                       // 11
-                                           "wait 1\n"                                           // 12
-                                           "press Escape\n"                                     // 13
-                                           "wait-until screen GamePlayUI 3\n"                   // 14
-                                           "wait 2.5\n"                                         // 15
-                                           "tap-node Canvas/UI/Menu/GamePlayUI/ClubBtn\n"       // 16
-                                           "wait-until screen ClubPopup 3\n"                    // 17
-                                           "wait 1\n"                                           // 18
-                                           "press Escape\n"                                     // 19
-                                           "wait 1\n"                                           // 20
-                                           "app background\n"                                   // 21
-                                           "wait 10\n"                                          // 22
-                                           "app foreground\n"                                   // 23
+                                           "wait-until screen HomeUI 3\n"                       // 9
+                                           "wait 1\n"                                           // 10
+                                           "tap-node Canvas/UI/Menu/HomeUI/Play/Pulse/PlayBtn\n"  // 11
+                                           "wait-until screen GamePlayUI 5\n"                   // 12
+                                           "wait 2.5\n"                                         // 13
+                                           "tap-node Canvas/UI/Menu/GamePlayUI/ShopBtn\n"       // 14
+                                           "wait-until screen ShopUI 3\n"                       // 15
+                                           "wait 1\n"                                           // 16
+                                           "press Escape\n"                                     // 17
+                                           "wait-until screen GamePlayUI 3\n"                   // 18
+                                           "wait 2.5\n"                                         // 19
+                                           "tap-node Canvas/UI/Menu/GamePlayUI/ClubBtn\n"       // 20
+                                           "wait-until screen ClubPopup 3\n"                    // 21
+                                           "wait 1\n"                                           // 22
+                                           "press Escape\n"                                     // 23
                                            "wait 1\n"                                           // 24
+                                           "app background\n"                                   // 25
+                                           "wait 10\n"                                          // 26
+                                           "app foreground\n"                                   // 27
+                                           "wait 1\n"                                           // 28
                                            "quit\n");
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(Closes(run, "HomeUI", 2, 4), 0) << "Escape on the home screen does nothing";
-    EXPECT_EQ(Closes(run, "GamePlayUI", 7, 9), 0) << "nor in the room";
-    EXPECT_EQ(Closes(run, "ShopUI", 12, 14), 1) << "the shop closes as its close button would";
-    EXPECT_EQ(Closes(run, "ClubPopup", 18, 20), 1);
+    EXPECT_EQ(Closes(run, "GamePlayUI", 7, 9), 1) << "in the room it goes home, as the home button does";
+    EXPECT_EQ(Closes(run, "ShopUI", 16, 18), 1) << "the shop closes as its close button would";
+    EXPECT_EQ(Closes(run, "ClubPopup", 22, 24), 1);
 
-    const double before = Done(run, 21)["gt"].get<double>();
-    EXPECT_NEAR(Done(run, 22)["gt"].get<double>(), before, 1e-6) << "no game time passes in the background";
-    EXPECT_NEAR(Done(run, 24)["gt"].get<double>(), before + 1, 0.05) << "and it runs again on return";
+    const double before = Done(run, 25)["gt"].get<double>();
+    EXPECT_NEAR(Done(run, 26)["gt"].get<double>(), before, 1e-6) << "no game time passes in the background";
+    EXPECT_NEAR(Done(run, 28)["gt"].get<double>(), before + 1, 0.05) << "and it runs again on return";
 }
 
 }  // namespace
