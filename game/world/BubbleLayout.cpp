@@ -4,6 +4,9 @@
 #include <limits>
 #include <queue>
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRenderer.h"
@@ -48,6 +51,22 @@ eng::WorldRect BubbleLayout::Body(const Character& pet) {
     if (body && body->WorldBounds(bounds) && !bounds.empty()) return bounds;
     const eng::Vec3 feet = pet.transform().position();
     return {feet.x - kHeadHeight / 3, feet.y, feet.x + kHeadHeight / 3, feet.y + kHeadHeight};
+}
+
+void BubbleLayout::AddButtons(RectSweep& placed) {
+    for (eng::Canvas* canvas : eng::Canvas::InDrawOrder()) {
+        if (!canvas->isRoot()) continue;
+        // Over the camera as it stands now, not as it stood when last drawn.
+        canvas->PrepareLayer();
+        for (eng::Button* button : canvas->gameObject().GetComponentsInChildren<eng::Button>()) {
+            auto* rect = button->gameObject().GetComponent<eng::RectTransform>();
+            if (!rect || !button->enabled()) continue;
+            eng::Vec2 c[4];
+            rect->GetWorldCorners(c);
+            placed.Add({std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                        std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})});
+        }
+    }
 }
 
 eng::Vec2 BubbleLayout::Place(eng::Vec2 want, eng::Vec2 now, eng::Vec2 size, const eng::WorldRect& view,
@@ -118,6 +137,7 @@ void BubbleLayout::LateUpdate() {
     const eng::WorldRect shown = gm->Cam->viewBounds();
     const eng::WorldRect view{shown.xMin + sideMargin, shown.yMin, shown.xMax - sideMargin, shown.yMax - topMargin};
     RectSweep faces, placed;
+    AddButtons(placed);
     std::vector<eng::WorldRect> bodies;
     for (Character* pet : roster->listCharacter) {
         const eng::WorldRect& b = bodies.emplace_back(Body(*pet));

@@ -3,8 +3,9 @@
 // (ears included, whatever the pose), inside the screen while its pet is near
 // it, and clear of the bubbles placed before it (in roster order): a bubble
 // that would cover another moves above it or beside it, whichever is nearer.
-// It also keeps off other pets' faces where it can. Bubbles glide to their
-// places rather than jump.
+// It also keeps off other pets' faces where it can, and never sits under a
+// button on the screen, where it could be neither seen nor tapped. Bubbles
+// glide to their places rather than jump.
 #include <cstddef>
 #include <cstdint>
 
@@ -47,6 +48,8 @@ protected:
 private:
     // The pet as drawn now, ears and all.
     static eng::WorldRect Body(const Character& pet);
+    // The rects in the room of the buttons shown over it.
+    static void AddButtons(RectSweep& placed);
 };
 
 }  // namespace game

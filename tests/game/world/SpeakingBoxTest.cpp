@@ -1,5 +1,9 @@
 #include <cmath>
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -191,5 +195,41 @@ TEST_F(SpeakingBoxTest, CrowdedPetsBubblesSitAboveTheirHeadsInsideTheScreenWitho
             const WorldRect b = boxes[j]->Box();
             EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax) << i << " and " << j;
         }
+    }
+}
+
+TEST_F(SpeakingBoxTest, ABubbleNeverSitsUnderAButtonOnTheScreenWhileTheRoomPans) {
+    data->staticGameData.actionIdleRate = 100;
+    // A club-sized button at the screen's right edge, just where the pet's bubble would go.
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    GameObject* buttonObject = GameObject::Create("ClubBtn", &canvas->transform());
+    auto* rt = buttonObject->AddComponent<RectTransform>();
+    rt->SetAnchors({1, 0}, {1, 0});
+    rt->SetSizeDelta({210, 210});
+    rt->SetAnchoredPosition({-105, 560});
+    buttonObject->AddComponent<Image>();
+    buttonObject->AddComponent<Button>();
+    Frames(1);  // the canvas is laid out over the camera
+    auto buttonRect = [&] {
+        Vec2 c[4];
+        rt->GetWorldCorners(c);
+        return WorldRect{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    auto under = [&](const WorldRect& a) {
+        const WorldRect b = buttonRect();
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+
+    Character* pet = AddPet({4.4f, -7});
+    SpeakingBox* box = Speak(pet, room_test::Row("clear", ServiceType::service, 10, "icons/bath"));
+    Seconds(1);
+    EXPECT_FALSE(under(box->Box())) << "the bubble keeps clear of the button";
+    EXPECT_GT(box->Box().yMin, pet->transform().position().y + 2) << "and stays over its pet's head";
+
+    // The room pans under the fixed button: the bubble moves off before the button lies over it.
+    for (int frame = 0; frame < 30; ++frame) {
+        camera->transform().SetPosition(camera->transform().position() + Vec3{-0.05f, 0, 0});
+        Frames(1);
+        EXPECT_FALSE(under(box->Box())) << "frame " << frame;
     }
 }
