@@ -1,6 +1,6 @@
 #include "engine/pathfinding/GridPathfinder.h"
 #include "engine/pathfinding/Seeker.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "support/EngineTest.h"
 
