@@ -196,8 +196,13 @@ void CharacterManager::CallMissionCharacter() {
 
 std::vector<Character*> CharacterManager::GetListCharacterFree() const {
     std::vector<Character*> free;
+    // A pet outside the floor is hurrying back in: a request or a drop there
+    // would hold it behind the wall, out of the player's reach.
+    const RoomBounds* bounds = RoomBounds::Ins();
     for (Character* pet : listCharacter)
-        if (pet->characterControl && pet->characterControl->IsFree()) free.push_back(pet);
+        if (pet->characterControl && pet->characterControl->IsFree() &&
+            (!bounds || bounds->Contains(pet->transform().position().x)))
+            free.push_back(pet);
     return free;
 }
 

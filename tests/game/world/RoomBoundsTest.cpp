@@ -112,6 +112,18 @@ TEST_F(RoomBoundsTest, WhenTheMarkersPullInPetsLeftOutsideWalkBackWithinFiveSeco
     for (Character* pet : pets) EXPECT_TRUE(bounds->Contains(pet->transform().position().x)) << pet->transform().position().x;
 }
 
+TEST_F(RoomBoundsTest, APetLeftOutsideIsGivenNoRequestOrDropUntilItIsBackIn) {
+    data->staticGameData.actionIdleRate = 100;
+    Character* inside = AddPet({0, -7});
+    Character* outside = AddPet({-20, -7});
+    PlacePieces({-6.5f, -1, 4.5f});
+    ASSERT_FALSE(bounds->Contains(-20));
+    // A request would hold it standing behind the wall, where no finger reaches it.
+    EXPECT_EQ(roster->GetListCharacterFree(), std::vector<Character*>{inside});
+    Seconds(5);
+    EXPECT_EQ(roster->GetListCharacterFree(), (std::vector<Character*>{inside, outside})) << "back in, it speaks again";
+}
+
 TEST_F(RoomBoundsTest, APetThrownHardAtTheEndOfTheBandBouncesOffItsWall) {
     PlacePieces({-12, -6.5f, -1, 4.5f});
     touch->PanTo(100);
