@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,6 +135,22 @@ TEST_F(FurniturePlayTest, TheRockingHorseRocksUnderThePetForSixSeconds) {
     EXPECT_FLOAT_EQ(horse->transform().localEulerAngles().z, 0);
     EXPECT_EQ(StateOf(pet), CharacterState::Free);
     EXPECT_TRUE(IsAtAnExit(pet, horse));
+}
+
+TEST_F(FurniturePlayTest, TheTrampolinesNearRimLiesOverItsMatAndUnderThePetOnIt) {
+    auto* trampoline = dynamic_cast<game::Trampoline*>(Place("fur_trampoline"));
+    ASSERT_NE(trampoline, nullptr);
+    Character* pet = MakePet(trampoline->PosInOut[0]->transform().position());
+    auto order = [](const GameObject& o) {
+        if (auto* sprite = o.GetComponent<SpriteRenderer>()) return sprite->sortingOrder;
+        auto* skeleton = o.GetComponentInChildren<SkeletonRenderer>();
+        return skeleton ? skeleton->sortingOrder : INT_MIN;
+    };
+    Transform* rim = trampoline->transform().Find("RimFront");
+    ASSERT_NE(rim, nullptr);
+    // The mat swells past the hole when a pet lands: the rim's near half hides its edge.
+    EXPECT_GT(order(rim->gameObject()), order(*trampoline->TrampolineImage));
+    EXPECT_LT(order(rim->gameObject()), order(pet->gameObject()));
 }
 
 TEST_F(FurniturePlayTest, TheTrampolineMatSquashesAndGivesUnderFourLandingsInFiveSeconds) {
