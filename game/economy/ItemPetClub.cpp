@@ -27,6 +27,7 @@ void ItemPetClub::Reflect(eng::Reflector& r) {
     r.Field("BuyBtn", BuyBtn);
     r.Field("BuyAdsBtn", BuyAdsBtn);
     r.Field("priceText", priceText);
+    r.Field("icon", icon);
     if (r.IsReading()) return;
     r.State("id", id);
     r.State("price", price);
@@ -46,7 +47,7 @@ void ItemPetClub::SetupItem(const game::PetClass& petClass) {
     }
     id = petClass.id;
     price = petClass.price;
-    if (priceText) priceText->text = PriceLabel::Text(price);
+    PriceLabel::Show(priceText, icon, price);
 
     DynamicDataManager* data = DynamicDataManager::Ins();
     if (data && data->LoadDataPrefs(id) != 0) {

@@ -12,6 +12,7 @@
 
 namespace eng {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace eng
@@ -35,6 +36,8 @@ public:
     eng::Button* BuyBtn = nullptr;
     eng::Button* BuyAdsBtn = nullptr;
     eng::Text* priceText = nullptr;
+    // The heart beside the price.
+    eng::GameObject* icon = nullptr;
     std::string id;
     int price = 0;
     game::PetClass PetClass;

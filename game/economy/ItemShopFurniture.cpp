@@ -51,7 +51,7 @@ void ItemShopFurniture::SetupItem(const FurnitureClass& furClass) {
     }
     id = furClass.id;
     price = furClass.price;
-    if (Price) Price->text = PriceLabel::Text(price);
+    PriceLabel::Show(Price, icon, price);
 
     DynamicDataManager* data = DynamicDataManager::Ins();
     if (data && data->LoadDataPrefs(id) != 0) {

@@ -52,7 +52,13 @@ TEST_F(ClubPopupTest, ListsEveryCataloguePetInOrderWithItsAvatarPriceAndPaymentB
         ItemPetClub* row = club->listItemPetClub[i];
         EXPECT_EQ(row->id, rows[i].id);
         EXPECT_EQ(row->Img->sprite.name(), rows[i].sprAva.name);
-        EXPECT_EQ(row->priceText->text, rows[i].price == 0 ? std::string("Free") : std::to_string(rows[i].price));
+        const bool free = rows[i].price == 0;
+        EXPECT_EQ(row->priceText->text, free ? std::string("Free") : std::to_string(rows[i].price));
+        // The wider word stands alone in the middle of its button, clear of the heart.
+        EXPECT_EQ(row->icon->activeSelf(), !free) << rows[i].id;
+        if (free) {
+            EXPECT_NEAR(row->priceText->transform().position().x, row->BuyBtn->transform().position().x, 1e-4);
+        }
         EXPECT_EQ(Visible(row->BuyBtn), rows[i].payment == game::Payment::currency) << rows[i].id;
         EXPECT_EQ(Visible(row->BuyAdsBtn), rows[i].payment == game::Payment::ads) << rows[i].id;
     }

@@ -73,6 +73,9 @@ TEST_F(ShopUITest, ListsEveryCataloguePieceInOrderAndReusesItsCardsAtEveryOpenin
         const bool free = rows[i].price == 0;
         EXPECT_EQ(row->Price->text, free ? std::string("Free") : std::to_string(rows[i].price)) << rows[i].id;
         EXPECT_EQ(Visible(row->icon), !free) << rows[i].id;
+        if (free) {
+            EXPECT_NEAR(row->Price->transform().position().x, row->BuyBtn->transform().position().x, 1e-4);
+        }
         EXPECT_EQ(row->state, BuyBtnState::Sell);
         EXPECT_EQ(Visible(row->BuyBtn), rows[i].payment == game::Payment::currency) << rows[i].id;
         EXPECT_EQ(Visible(row->BuyAdsBtn), rows[i].payment == game::Payment::ads) << rows[i].id;
