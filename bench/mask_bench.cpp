@@ -28,9 +28,11 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// A rubbing finger: round and round the spot, a stamp's spacing a step.
+// A rubbing finger: round and round the spot, a little over a stamp's
+// spacing a step (0.14 rad at the smallest radius, 1.5, is 0.21), so every
+// step lays one.
 eng::Vec3 Along(int step) {
-    const float angle = static_cast<float>(step) * 0.045f;
+    const float angle = static_cast<float>(step) * 0.14f;
     const float radius = 1.5f + 2.5f * std::fmod(static_cast<float>(step) * 0.0007f, 1.0f);
     return {radius * std::cos(angle), radius * std::sin(angle) - 2, 0};
 }
@@ -67,11 +69,18 @@ int main() {
     if (!eng::Renderer::Init({.headless = true, .width = 1080, .height = 1920})) return 1;
     if (!eng::Atlas::LoadDefault()) return 1;
     game::GameControl* control = BuildMask();
-    if (!control || !control->eraseTexture || control->eraseTexture->width() != 1080) return 1;
+    if (!control || !control->eraseTexture || control->eraseTexture->width() != 1080) {
+        std::fprintf(stderr, "mask_bench: no 1080 px wide erase texture\n");
+        return 1;
+    }
 
     int step = 0;
     for (; step < kStampsLaid; ++step) control->PlayDraw(Along(step));
-    if (control->ToolLineParent->transform().childCount() != kStampsLaid) return 1;
+    if (control->ToolLineParent->transform().childCount() != kStampsLaid) {
+        std::fprintf(stderr, "mask_bench: %d stamps laid of %d\n",
+                     static_cast<int>(control->ToolLineParent->transform().childCount()), kStampsLaid);
+        return 1;
+    }
 
     double ourMs = 0, rasterMs = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
