@@ -17,8 +17,13 @@ set(PH_PLATFORM_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-i
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sFETCH=1)
 
-# Files that start processes or serve HTTP on 127.0.0.1 only run natively.
-set(PH_WEB_NATIVE_ONLY_PATTERN "fork\\(|posix_spawn|popen\\(|httplib|LiveGame\\.h|GameRun\\.h|LocalHttpServer\\.h")
+# The test files that only run natively, found by what they use, with why:
+# pairs of a pattern (on the file's text, or "path:" on its path) and the reason.
+set(PH_WEB_NATIVE_ONLY
+  "fork\\(|posix_spawn|popen\\(|\"/bin/sh\", \"-c\"" "starts processes"
+  "LiveGame\\.h|GameRun\\.h" "runs the game as a process"
+  "httplib|LocalHttpServer\\.h" "serves HTTP on 127.0.0.1"
+  "path:^tests/engine/(art|sound)/" "tests the native build tools (the web build takes their output)")
 
 function(ph_web_targets)
   # The raw pixel copies of the atlas pages would double the download; the
@@ -57,8 +62,20 @@ function(ph_web_targets)
     foreach(source ${sources})
       file(READ ${source} text)
       file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${source})
-      if(text MATCHES "${PH_WEB_NATIVE_ONLY_PATTERN}" OR shown MATCHES "^tests/engine/(art|sound)/")
-        list(APPEND native_only ${shown})
+      set(reason "")
+      set(rules ${PH_WEB_NATIVE_ONLY})
+      while(rules AND NOT reason)
+        list(POP_FRONT rules pattern why)
+        if(pattern MATCHES "^path:(.*)")
+          if(shown MATCHES "${CMAKE_MATCH_1}")
+            set(reason ${why})
+          endif()
+        elseif(text MATCHES "${pattern}")
+          set(reason ${why})
+        endif()
+      endwhile()
+      if(reason)
+        list(APPEND native_only "${shown}: ${reason}")
       else()
         list(APPEND kept ${source})
       endif()

@@ -31,6 +31,7 @@ struct Pass {
 struct RendererState {
     bool up = false;
     bool headless = false;
+    bool portableBlending = false;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -65,9 +66,16 @@ SDL_Rect ToRect(const Viewport& v) {
     return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w), static_cast<int>(v.h)};
 }
 
+// SDL blends two surfaces of one byte order on a SIMD path on some CPUs that
+// rounds differently from its portable code. A frame with a byte order unlike
+// the textures' (RGBA32) and SDL's own scaling buffer's (ARGB8888) takes the
+// portable code for every blend.
+constexpr uint32_t kPortableFormat = SDL_PIXELFORMAT_RGBA8888;
+
 bool CreateSurfaceRenderer(int width, int height) {
     RendererState& s = State();
-    s.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    const uint32_t format = s.portableBlending ? kPortableFormat : uint32_t{SDL_PIXELFORMAT_RGBA32};
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, format);
     if (s.surface) s.renderer = SDL_CreateSoftwareRenderer(s.surface);
     if (!s.renderer) {
         Log::Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
@@ -112,6 +120,7 @@ bool Renderer::Init(const RendererOptions& options) {
     RendererState& s = State();
     if (s.up) Shutdown();
     s.headless = options.headless;
+    s.portableBlending = options.portableBlending;
     s.stats = {};
     // No display needed headless; an explicit SDL_VIDEODRIVER (offscreen) wins.
     if (options.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

@@ -18,6 +18,9 @@ struct RendererOptions {
     int width = 540;
     int height = 960;
     std::string title = "Paw Haven";
+    // Headless: the same pixels on every machine and build, for shots that
+    // are compared, at several times the cost of each blend.
+    bool portableBlending = false;
 };
 
 struct RenderStats {

@@ -46,7 +46,11 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
     GameCommands::Register();
     AdsCommands::Register();
 
-    if (!eng::Renderer::Init({.headless = options.headless, .width = kWindowWidth, .height = kWindowHeight}))
+    // Headless shots are compared across machines and builds.
+    if (!eng::Renderer::Init({.headless = options.headless,
+                              .width = kWindowWidth,
+                              .height = kWindowHeight,
+                              .portableBlending = options.headless}))
         return false;
     if (!eng::Atlas::LoadDefault()) eng::Log::Error("The game's art could not be loaded; screens will be blank");
     eng::EventSystem::Init();

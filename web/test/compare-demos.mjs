@@ -1,14 +1,15 @@
 // Plays every demo in content/demos/ headless with the native game and with
 // the node build, and compares what they give: the event streams line for
 // line, and the screenshots within 2 colour levels.
-//   node compare-demos.mjs NATIVE_GAME NODE_GAME_JS
+//   node compare-demos.mjs NATIVE_GAME NODE_GAME_JS [NAME_PATTERN]
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { readPng, maxDifference } from './png.mjs';
 
-const [nativeGame, nodeGame] = process.argv.slice(2).map((p) => resolve(p));
+const [nativeGame, nodeGame] = process.argv.slice(2, 4).map((p) => resolve(p));
+const only = new RegExp(process.argv[4] ?? '');
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const demos = join(root, 'content/demos');
 const kShotTolerance = 2;
@@ -21,7 +22,7 @@ function demoArguments(text) {
   if (start < 0) return ['--headless'];
   let command = lines[start].replace(/^#\s*Run:\s*/, '');
   for (let i = start + 1; i < lines.length && /^#\s+--/.test(lines[i]); ++i) command += ' ' + lines[i].replace(/^#\s*/, '');
-  const words = command.split(/\s+/).filter(Boolean).slice(1);
+  const words = command.split(/\s+/).filter((w) => w && w !== '\\').slice(1);
   const kept = [];
   for (let i = 0; i < words.length; ++i) {
     if (['--data-dir', '--screenshot-dir', '--events', '--script'].includes(words[i])) ++i;
@@ -29,6 +30,9 @@ function demoArguments(text) {
   }
   if (!kept.includes('--headless')) kept.unshift('--headless');
   if (!kept.includes('--seed')) kept.push('--seed', '1');
+  // The release build has the debug panel only with this setting, a dev build
+  // always: both runs get it, so like is compared with like.
+  kept.push('--set', 'debug.panel=true');
   return kept;
 }
 
@@ -53,7 +57,7 @@ function play(command, args, work, demo) {
 
 const base = mkdtempSync(join(tmpdir(), 'pawhaven-demos-'));
 let differing = 0, shotsOff = 0, failures = 0, demoCount = 0;
-for (const name of readdirSync(demos).sort()) {
+for (const name of readdirSync(demos).sort().filter((n) => only.test(n))) {
   const demo = join(demos, name);
   const args = demoArguments(readFileSync(demo, 'utf8'));
   // The same folder for both runs, so paths in the logs agree.

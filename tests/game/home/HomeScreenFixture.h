@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/AppServices.h"
 #include "engine/app/NodePoint.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasTestFixture.h"
@@ -57,12 +58,15 @@ protected:
         transition = overlay->AddComponent<game::TransitionGUI>();
         transition->Img = eng::GameObject::Create("Img", &overlay->transform());
         overlay->SetActive(true);
+        // The debug panel, in a release build too.
+        eng::AppServices::settings().Set("debug.panel", true);
         eng::GameObject::Create("HackManager")->AddComponent<game::HackManager>();
         audio = scene.Start();
         Frames(1);
     }
     void TearDown() override {
         CanvasTest::TearDown();
+        eng::AppServices::settings().Set("debug.panel", false);
         eng::Assets::Reset();
         eng::EngineModules::RegisterComponents();
     }
