@@ -1,7 +1,11 @@
 // One frame of 2,000 world sprites and 300 UI images on three atlas pages,
 // rotated, tinted and nested, a tenth of them moving every frame. Prints our
 // side of the frame (layout, transforms, culling, sorting, vertices, batching)
-// apart from SDL's software rasteriser, and the draw calls it makes.
+// apart from SDL's software rasteriser, and the draw calls it makes. Then a
+// frame as the window shows it, 540 x 960 through the software rasteriser,
+// from the shipped atlas as it packs its pages: the room's wall, window and
+// floor tiles and 12 pets of six kinds, every part of each, walking; prints
+// its draw calls and its share of the 60 Hz budget.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -151,6 +155,43 @@ int PageRuns(const Camera& cam, GameObject& canvasRoot) {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+SpriteRenderer* Place(const std::string& sprite, Vec3 at, Transform* parent = nullptr, int order = 0) {
+    GameObject* o = GameObject::Create(sprite, parent);
+    o->transform().SetLocalPosition(at);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite.Set(sprite);
+    r->sortingOrder = order;
+    return r;
+}
+
+// The room as the camera shows it: tiles of wall (a window among them) over
+// tiles of floor, and 12 pets standing about it.
+std::vector<Transform*> BuildRealRoom() {
+    for (float x = -6; x <= 6; x += 2) {
+        Place(x == 0 ? "room/window" : "room/wall", {x, 0.2f, 0});
+        for (float y = -9.6f; y < -3; y += 3) Place("room/floor", {x, y, 0});
+    }
+    const char* kinds[] = {"cat", "dog", "bunny", "bear", "panda", "fox"};
+    const char* parts[] = {"tail", "paw_bl", "paw_br", "body", "paw_fl", "paw_fr",
+                           "head", "ear_l", "ear_r", "eyes_open", "mouth"};
+    std::vector<Transform*> pets;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* pet = GameObject::Create("Pet");
+        pet->transform().SetPosition({-4.5f + 0.8f * static_cast<float>(i), -7.5f + 0.4f * static_cast<float>(i % 3), 0});
+        int order = 10;
+        for (const char* part : parts)
+            Place(std::string("pets/") + kinds[i % 6] + "/" + part, {0, part[0] == 'p' ? 0.3f : 1.2f, 0},
+                  &pet->transform(), order++);
+        pets.push_back(&pet->transform());
+    }
+    return pets;
+}
+
 }  // namespace
 
 int main() {
@@ -185,15 +226,31 @@ int main() {
         drawn = s.worldDrawn;
         culled = s.worldCulled;
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    double prep = median(prepare);
+    double prep = Median(prepare);
     std::printf("world_sprites=%d\nui_images=%d\nworld_drawn=%d\nworld_culled=%d\n", kWorldSprites, kUiImages, drawn, culled);
     std::printf("prepare_ms=%.3f\nframe_budget_share=%.4f\n", prep, prep / 16.67);
     std::printf("draw_calls=%d\npage_runs=%d\nbatches=%d\n", drawCalls, PageRuns(*cam, *ui), batches);
-    std::printf("software_frame_ms=%.3f\n", median(raster));
+    std::printf("software_frame_ms=%.3f\n", Median(raster));
+
+    World::Reset();
+    if (!Atlas::LoadDefault()) return 1;
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    std::vector<Transform*> pets = BuildRealRoom();
+    std::vector<double> whole;
+    for (int f = 0; f < kFrames + 20; ++f) {
+        for (Transform* t : pets) {
+            Vec3 p = t->localPosition();
+            t->SetLocalPosition({p.x + (f % 120 < 60 ? 0.013f : -0.013f), p.y, 0});
+        }
+        auto t0 = Clock::now();
+        Renderer::PrepareFrame();
+        Renderer::SubmitFrame();
+        if (f >= 20) whole.push_back(Ms(Clock::now() - t0));
+    }
+    const double real = Median(whole);
+    std::printf("real_pages_draw_calls=%d\n", Renderer::stats().drawCalls);
+    std::printf("software_real_frame_ms=%.3f\n", real);
+    std::printf("software_frame_budget_share=%.4f\n", real / 16.67);
     World::Reset();
     Renderer::Shutdown();
     return 0;

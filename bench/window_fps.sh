@@ -26,13 +26,17 @@ read -r play_x play_y <"$work/play"
 click_x=$(awk -v v="$play_x" 'BEGIN { printf "%d", v / 2 }')
 click_y=$(awk -v v="$play_y" 'BEGIN { printf "%d", v / 2 }')
 
-# Owned pets as the preference store keeps them: a count per kind.
-pets_prefs() {
-  local total=$1 kinds=(cat dog bunny bear panda fox) i
+# Owned pets as the preference store keeps them (a count per kind, within the
+# cap a player has); a bigger crowd comes on top through debug.extra_pets.
+pets_args() {
+  local total=$1 kinds=(cat dog bunny bear panda fox) i owned
+  owned=$(( total < 12 ? total : 12 ))
   for i in "${!kinds[@]}"; do
-    local n=$(( total / 6 + (i < total % 6 ? 1 : 0) ))
+    local n=$(( owned / 6 + (i < owned % 6 ? 1 : 0) ))
     [ "$n" -gt 0 ] && printf -- "--pref pet_%s=%d " "${kinds[$i]}" "$n"
   done
+  [ "$total" -gt "$owned" ] && printf -- "--set debug.extra_pets=%d " $(( total - owned ))
+  return 0
 }
 
 wait_for() {  # wait_for FILE PATTERN TIMEOUT
@@ -46,7 +50,7 @@ run_case() {  # run_case NAME RENDER_DRIVER PETS SCREEN
   mkdir -p "$dir"
   # shellcheck disable=SC2046
   DISPLAY=$display SDL_RENDER_DRIVER=$driver LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy \
-    "$game" --seed 1 --data-dir "$dir/data" $(pets_prefs "$pets") \
+    "$game" --seed 1 --data-dir "$dir/data" $(pets_args "$pets") \
     --set debug.frame_stats_seconds=$seconds --seconds $((seconds + 40)) --events "$dir/events" 2>"$dir/log" &
   pid=$!
   if ! wait_for "$dir/events" '"screen_open".*"HomeUI"\|"HomeUI".*"screen_open"' 40; then

@@ -65,7 +65,7 @@ void ImageMesh::Simple(DrawList& list, const Affine2& world, const UIRect& r, co
                                  world.Apply({x0, y1})};
             const Vec2 uv[4] = {UvOf(sprite, u0, v0), UvOf(sprite, u1, v0), UvOf(sprite, u1, v1),
                                 UvOf(sprite, u0, v1)};
-            list.AddQuad(TextureOf(sprite), pos, uv, color);
+            list.AddQuad(TextureOf(sprite), pos, uv, color, sprite && sprite->opaque);
         }
 }
 

@@ -266,29 +266,43 @@ bool Physics2D::OverlapBox(Vec2 centre, Vec2 size, uint32_t layerMask) {
 
 std::function<bool(Vec2, Vec2)> Physics2D::BoxTester(uint32_t layerMask) {
     SyncTransforms();
-    // Box2D's tree narrows each box to the few fixtures near it; walking every
-    // collider instead made a rescan grow with the number of pets.
-    return [layerMask](Vec2 centre, Vec2 size) {
-        struct Callback : b2QueryCallback {
+    // The colliders on the asked layers get a tree of their own: the world's
+    // would hand every box the pets standing there too, so a rescan of the
+    // walk grid grew with the room's crowd.
+    struct Obstacles {
+        b2DynamicTree tree;
+        std::vector<std::pair<b2Fixture*, int32>> parts;
+    };
+    auto obstacles = std::make_shared<Obstacles>();
+    for (Collider2D* c : S().colliders) {
+        if (!c->isActiveAndEnabled() || !((layerMask >> (c->gameObject().layer() & 31)) & 1u)) continue;
+        for (b2Fixture* f : c->fixtures_)
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) obstacles->parts.push_back({f, child});
+    }
+    for (size_t i = 0; i < obstacles->parts.size(); ++i) {
+        const auto [f, child] = obstacles->parts[i];
+        b2AABB bounds;
+        f->GetShape()->ComputeAABB(&bounds, f->GetBody()->GetTransform(), child);
+        obstacles->tree.CreateProxy(bounds, reinterpret_cast<void*>(i));
+    }
+    return [obstacles](Vec2 centre, Vec2 size) {
+        struct Query {
+            const Obstacles* obstacles;
             b2PolygonShape box;
             b2Transform identity;
-            uint32_t mask = 0;
             bool hit = false;
-            bool ReportFixture(b2Fixture* f) override {
-                auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-                if (!c || !c->isActiveAndEnabled()) return true;
-                if (!((mask >> (c->gameObject().layer() & 31)) & 1u)) return true;
-                hit = b2TestOverlap(&box, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+            bool QueryCallback(int32 proxy) {
+                const auto [f, child] = obstacles->parts[reinterpret_cast<size_t>(obstacles->tree.GetUserData(proxy))];
+                hit = b2TestOverlap(&box, 0, f->GetShape(), child, identity, f->GetBody()->GetTransform());
                 return !hit;
             }
-        } query;
+        } query{obstacles.get(), {}, {}};
         query.box.SetAsBox(size.x * 0.5f, size.y * 0.5f, {centre.x, centre.y}, 0);
         query.identity.SetIdentity();
-        query.mask = layerMask;
         b2AABB area;
         area.lowerBound = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f};
         area.upperBound = {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f};
-        world().QueryAABB(&query, area);
+        obstacles->tree.Query(&query, area);
         return query.hit;
     };
 }

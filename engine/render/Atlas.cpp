@@ -64,6 +64,10 @@ bool ReadSprite(const std::string& file, const std::string& name, const nlohmann
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return fail("'pivot' must be [x, y]");
         out.pivot = {p[0].get<float>(), p[1].get<float>()};
     }
+    if (j.contains("opaque")) {
+        if (!j["opaque"].is_boolean()) return fail("'opaque' must be true or false");
+        out.opaque = j["opaque"].get<bool>();
+    }
     if (j.contains("slice")) {
         const auto& s = j["slice"];
         if (!s.is_array() || s.size() != 4) return fail("'slice' must be [left, top, right, bottom]");

@@ -22,17 +22,17 @@ SDL_Color DrawList::ToSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, int vertexCount) {
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, int vertexCount, bool opaque) {
     const SDL_Rect& c = clip();
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == texture && last.blend == blend_ && SDL_RectEquals(&last.clip, &c)) {
+        if (last.texture == texture && last.blend == blend_ && last.opaque == opaque && SDL_RectEquals(&last.clip, &c)) {
             last.vertexCount += vertexCount;
             return last;
         }
     }
     batches_.push_back(
-        {texture, c, blend_, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()), 0});
+        {texture, c, blend_, opaque, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()), 0});
     return batches_.back();
 }
 
@@ -223,7 +223,7 @@ bool DrawList::IsOpaqueCover(const SDL_Vertex* v, const SDL_Rect& current) const
            y1 >= current.y + current.h - slack;
 }
 
-void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count) {
+void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count, bool opaque) {
     if (count < 3) return;
     for (int i = 0; i < count; ++i)
         if (!Finite(polygon[i])) return;
@@ -240,12 +240,12 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
     if (blitRects_ && count == 4 && texture) {
         std::copy(polygon, polygon + 4, blit);
         if (AsPlainBlit(blit, c)) {
-            AddFan(texture, blit, 4);
+            AddFan(texture, blit, 4, opaque);
             return;
         }
     }
     if (SafeAsIs(texture, polygon, count, c)) {
-        AddFan(texture, polygon, count);
+        AddFan(texture, polygon, count, opaque);
         return;
     }
     ClipPolygon poly;
@@ -258,7 +258,7 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
     if (blitRects_ && poly.n == 4 && texture) {
         for (int k = 0; k < 4; ++k) blit[k] = FromClip(poly.v[k]);
         if (AsPlainBlit(blit, c)) {
-            AddFan(texture, blit, 4);
+            AddFan(texture, blit, 4, opaque);
             return;
         }
     }
@@ -280,12 +280,12 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
         if (part.n < 3) continue;
         SDL_Vertex out[ClipPolygon::kCapacity];
         for (int k = 0; k < part.n; ++k) out[k] = FromClip(part.v[k]);
-        AddFan(texture, out, part.n);
+        AddFan(texture, out, part.n, opaque);
     }
 }
 
-void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int count) {
-    Batch& b = BatchFor(texture, count);
+void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int count, bool opaque) {
+    Batch& b = BatchFor(texture, count, opaque);
     int base = static_cast<int>(vertices_.size()) - b.firstVertex;
     vertices_.insert(vertices_.end(), polygon, polygon + count);
     for (int i = 1; i + 1 < count; ++i) {
@@ -296,7 +296,8 @@ void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int cou
     b.indexCount += 3 * (count - 2);
 }
 
-void DrawList::AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint) {
+void DrawList::AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint,
+                       bool opaque) {
     if (!(tint.a > 0) || clipEmpty()) return;
     SDL_Color color = ToSdl(tint);
     SDL_Vertex quad[4];
@@ -304,7 +305,7 @@ void DrawList::AddQuad(const Texture* texture, const Vec2 (&positions)[4], const
         Vec2 p = view_.Apply(positions[i]);
         quad[i] = {{p.x, p.y}, color, {uvs[i].x, uvs[i].y}};
     }
-    AddPolygon(texture, quad, 4);
+    AddPolygon(texture, quad, 4, opaque && texture && color.a == 255 && blend_ == BlendMode::Alpha);
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const Vec2> positions, std::span<const Vec2> uvs,
@@ -325,7 +326,7 @@ void DrawList::AddMesh(const Texture* texture, std::span<const Vec2> positions, 
     }
     bool finite = std::all_of(mesh_.begin(), mesh_.end(), Finite);
     if (finite && SafeAsIs(texture, mesh_.data(), n, clip())) {
-        Batch& b = BatchFor(texture, n);
+        Batch& b = BatchFor(texture, n, false);
         int base = static_cast<int>(vertices_.size()) - b.firstVertex;
         vertices_.insert(vertices_.end(), mesh_.begin(), mesh_.end());
         for (int i : indices) indices_.push_back(base + std::clamp(i, 0, n - 1));
@@ -365,7 +366,7 @@ int DrawList::Execute(SDL_Renderer* renderer) const {
         if (b.texture && !(t = b.texture->sdl())) continue;  // never draw a missing texture as a flat block
         // A texture is shared by every draw of it, so its mode is set per batch.
         if (t)
-            SDL_SetTextureBlendMode(t, ToSdl(b.blend));
+            SDL_SetTextureBlendMode(t, b.opaque ? SDL_BLENDMODE_NONE : ToSdl(b.blend));
         else
             SDL_SetRenderDrawBlendMode(renderer, ToSdl(b.blend));
         SDL_RenderSetClipRect(renderer, &b.clip);

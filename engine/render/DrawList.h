@@ -22,6 +22,7 @@ public:
         const Texture* texture;  // null: flat colour
         SDL_Rect clip;
         BlendMode blend;
+        bool opaque;  // every texel and vertex fully opaque under Alpha: copied, not blended
         int firstVertex, vertexCount;
         int firstIndex, indexCount;
     };
@@ -38,8 +39,12 @@ public:
     // Corners in order around the quad; uvs in 0..1 of the texture. Geometry
     // is cut to the clip, to the texture (parts mapped outside it are not
     // drawn) and into pieces the rasteriser interpolates without overflow;
-    // corners that are not finite drop the shape.
-    void AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint);
+    // corners that are not finite drop the shape. An opaque quad (its texels
+    // all opaque, as the atlas marks a sprite) drawn with a fully opaque tint
+    // under Alpha is copied without blending, which is the same picture for
+    // less work.
+    void AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint,
+                 bool opaque = false);
     // Triangles by index; colours per vertex (multiplied by tint) when given.
     void AddMesh(const Texture* texture, std::span<const Vec2> positions, std::span<const Vec2> uvs,
                  std::span<const int> indices, Color tint, std::span<const Color> colors = {});
@@ -65,10 +70,10 @@ public:
     int Execute(SDL_Renderer* renderer) const;
 
 private:
-    Batch& BatchFor(const Texture* texture, int vertexCount);
+    Batch& BatchFor(const Texture* texture, int vertexCount, bool opaque);
     // Adds a convex polygon in target pixels, cut to the clip rectangle.
-    void AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count);
-    void AddFan(const Texture* texture, const SDL_Vertex* polygon, int count);
+    void AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count, bool opaque = false);
+    void AddFan(const Texture* texture, const SDL_Vertex* polygon, int count, bool opaque);
     bool IsOpaqueCover(const SDL_Vertex* v, const SDL_Rect& current) const;
     static SDL_Color ToSdl(Color c);
     static SDL_BlendMode ToSdl(BlendMode mode);

@@ -133,6 +133,10 @@ bool Renderer::Init(const RendererOptions& options) {
     if (options.headless) {
         ok = CreateSurfaceRenderer(options.width, options.height);
     } else {
+        // Should SDL's own rasteriser draw the window (no GPU), its picture goes
+        // to the display as it is: through a GL texture it costs an upload and
+        // a second, software GL pass each frame. Only that renderer reads it.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                     options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (s.window) {

@@ -20,6 +20,7 @@ struct Sprite {
     float pw = 0, ph = 0;              // size on the texture when baked at another scale (0: w, h)
     Vec2 pivot{0.5f, 0.5f};            // 0..1 of the image, y from the bottom
     float border[4] = {0, 0, 0, 0};    // nine-slice: left, top, right, bottom (authored pixels)
+    bool opaque = false;               // every pixel fully opaque: drawn without blending
 
     bool hasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
     // Texture coordinates of a point given in 0..1 of the sprite, v up.

@@ -50,7 +50,7 @@ void SpriteRenderer::Submit(DrawList& list) {
     if (!UpdateCorners()) return;
     const Sprite* s = cornersSprite_;
     const Vec2 uvs[4] = {s->Uv(0, 0), s->Uv(1, 0), s->Uv(1, 1), s->Uv(0, 1)};
-    list.AddQuad(s->texture, corners_, uvs, color);
+    list.AddQuad(s->texture, corners_, uvs, color, s->opaque);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <queue>
 
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -9,6 +10,7 @@
 #include "game/app/GameManager.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/RectSweep.h"
 #include "game/world/SpeakingBox.h"
 
 namespace game {
@@ -22,14 +24,13 @@ constexpr float kFaceShare = 0.55f;
 constexpr float kFaceCost = 3.0f;
 // A bubble would rather stay near where it is than hop between equal places.
 constexpr float kStayWeight = 0.3f;
+// Rects a bubble looks around before it gives up on a crowd and goes above it.
+constexpr size_t kMostAsked = 24;
 
 eng::WorldRect RectAt(eng::Vec2 centre, eng::Vec2 size) {
     return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
 }
 
-bool Overlap(const eng::WorldRect& a, const eng::WorldRect& b) {
-    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
 
 }  // namespace
 
@@ -50,39 +51,64 @@ eng::WorldRect BubbleLayout::Body(const Character& pet) {
 }
 
 eng::Vec2 BubbleLayout::Place(eng::Vec2 want, eng::Vec2 now, eng::Vec2 size, const eng::WorldRect& view,
-                              const std::vector<eng::WorldRect>& placed, const std::vector<eng::WorldRect>& faces,
-                              float gap) {
+                              const RectSweep& placed, const RectSweep& faces, float gap, size_t ownFace) {
     auto inView = [&](eng::Vec2 c) {
         const float xLo = view.xMin + size.x / 2, xHi = view.xMax - size.x / 2;
         if (xLo <= xHi) c.x = std::clamp(c.x, xLo, xHi);
         c.y = std::min(c.y, view.yMax - size.y / 2);
         return c;
     };
-    std::vector<eng::Vec2> candidates{inView(want)};
-    std::vector<const eng::WorldRect*> around;
-    for (const eng::WorldRect& r : placed) around.push_back(&r);
-    for (const eng::WorldRect& r : faces) around.push_back(&r);
-    for (const eng::WorldRect* each : around) {
-        const eng::WorldRect& r = *each;
-        candidates.push_back(inView({want.x, r.yMax + gap + size.y / 2}));  // above it
-        candidates.push_back(inView({r.xMax + gap + size.x / 2, want.y}));  // beside it
-        candidates.push_back(inView({r.xMin - gap - size.x / 2, want.y}));
-        // Above and beside both, for a crowd.
-        candidates.push_back(inView({r.xMax + gap + size.x / 2, r.yMax + gap + size.y / 2}));
-        candidates.push_back(inView({r.xMin - gap - size.x / 2, r.yMax + gap + size.y / 2}));
-    }
-    eng::Vec2 best = candidates.front();
-    float bestCost = std::numeric_limits<float>::max();
-    for (eng::Vec2 c : candidates) {
-        const eng::WorldRect box = RectAt(c, size);
-        if (std::any_of(placed.begin(), placed.end(), [&](const eng::WorldRect& r) { return Overlap(box, r); }))
-            continue;
+    // Places are tried cheapest first; only what is in the way of one offers
+    // more (above it, beside it), so a bubble meets its neighbours and never
+    // the rest of a big room.
+    struct Option {
+        float base;  // its cost but for the faces it covers
+        size_t made;  // earlier wins a tie
+        eng::Vec2 at;
+        bool operator>(const Option& o) const { return base != o.base ? base > o.base : made > o.made; }
+    };
+    std::priority_queue<Option, std::vector<Option>, std::greater<>> options;
+    size_t made = 0;
+    auto offer = [&](eng::Vec2 c) {
+        c = inView(c);
         // Lower than wanted would sit on the head: only sideways or up.
-        float cost = (c - want).Length() + kStayWeight * (c - now).Length() + (c.y < want.y - 1e-3f ? 100.0f : 0.0f);
-        for (const eng::WorldRect& face : faces) cost += Overlap(box, face) ? kFaceCost : 0.0f;
-        if (cost < bestCost) bestCost = cost, best = c;
+        const float base = (c - want).Length() + kStayWeight * (c - now).Length() + (c.y < want.y - 1e-3f ? 100.0f : 0.0f);
+        options.push({base, made++, c});
+    };
+    std::vector<const eng::WorldRect*> asked;
+    auto offerAround = [&](const eng::WorldRect& r) {
+        if (asked.size() >= kMostAsked || std::find(asked.begin(), asked.end(), &r) != asked.end()) return;
+        asked.push_back(&r);
+        offer({want.x, r.yMax + gap + size.y / 2});  // above it
+        offer({r.xMax + gap + size.x / 2, want.y});  // beside it
+        offer({r.xMin - gap - size.x / 2, want.y});
+        // Above and beside both, for a crowd.
+        offer({r.xMax + gap + size.x / 2, r.yMax + gap + size.y / 2});
+        offer({r.xMin - gap - size.x / 2, r.yMax + gap + size.y / 2});
+    };
+    offer(want);
+    Option best{std::numeric_limits<float>::max(), 0, options.top().at};
+    std::vector<size_t> hits;
+    while (!options.empty() && options.top().base <= best.base) {
+        const Option o = options.top();
+        options.pop();
+        const eng::WorldRect box = RectAt(o.at, size);
+        placed.Overlapping(box, hits);
+        for (size_t i : hits) offerAround(placed[i]);
+        if (!hits.empty()) continue;
+        faces.Overlapping(box, hits);
+        std::erase(hits, ownFace);
+        for (size_t i : hits) offerAround(faces[i]);
+        const float cost = o.base + kFaceCost * static_cast<float>(hits.size());
+        if (cost < best.base || (cost == best.base && o.made < best.made)) best = {cost, o.made, o.at};
     }
-    return best;
+    if (best.base < std::numeric_limits<float>::max()) return best.at;
+    // Crowded all round: straight up over the bubbles there.
+    placed.Overlapping({want.x - size.x / 2, want.y - size.y / 2, want.x + size.x / 2, std::numeric_limits<float>::max()},
+                       hits);
+    float top = want.y;
+    for (size_t i : hits) top = std::max(top, placed[i].yMax + gap + size.y / 2);
+    return inView({want.x, top});
 }
 
 void BubbleLayout::LateUpdate() {
@@ -91,18 +117,17 @@ void BubbleLayout::LateUpdate() {
     if (!roster || !gm || !gm->Cam) return;
     const eng::WorldRect shown = gm->Cam->viewBounds();
     const eng::WorldRect view{shown.xMin + sideMargin, shown.yMin, shown.xMax - sideMargin, shown.yMax - topMargin};
+    RectSweep faces, placed;
     std::vector<eng::WorldRect> bodies;
-    for (Character* pet : roster->listCharacter) bodies.push_back(Body(*pet));
-    std::vector<eng::WorldRect> placed, faces;
+    for (Character* pet : roster->listCharacter) {
+        const eng::WorldRect& b = bodies.emplace_back(Body(*pet));
+        faces.Add(b.empty() ? b : eng::WorldRect{b.xMin, b.yMax - (b.yMax - b.yMin) * kFaceShare, b.xMax, b.yMax});
+    }
+    std::vector<size_t> hits;
     for (size_t i = 0; i < roster->listCharacter.size(); ++i) {
         Character* pet = roster->listCharacter[i];
         SpeakingBox* box = pet->speakingBox;
         if (!box || !box->gameObject().activeInHierarchy()) continue;
-        faces.clear();
-        for (size_t j = 0; j < bodies.size(); ++j) {
-            const eng::WorldRect& b = bodies[j];
-            if (j != i && !b.empty()) faces.push_back({b.xMin, b.yMax - (b.yMax - b.yMin) * kFaceShare, b.xMax, b.yMax});
-        }
         const eng::Vec2 size = box->FullSize(), offset = box->BoxOffset();
         const eng::Vec3 feet = pet->transform().position();
         const eng::Vec2 want{feet.x + offset.x, bodies[i].yMax + headGap + size.y / 2};
@@ -111,13 +136,13 @@ void BubbleLayout::LateUpdate() {
         const eng::WorldRect unbounded{want.x - 1e4f, view.yMin, want.x + 1e4f, 1e4f};
         const eng::Vec3 at = box->transform().position();
         const eng::Vec2 now{at.x + offset.x, at.y + offset.y};
-        const eng::Vec2 centre = Place(want, now, size, near ? view : unbounded, placed, faces, bubbleGap);
+        const eng::Vec2 centre = Place(want, now, size, near ? view : unbounded, placed, faces, bubbleGap, i);
         // Glide there, unless the glide would pass over a bubble already in place.
         eng::Vec2 next = now + (centre - now) * follow;
         const eng::WorldRect gliding = RectAt(next, size);
-        if (std::any_of(placed.begin(), placed.end(), [&](const eng::WorldRect& r) { return Overlap(gliding, r); }))
-            next = centre;
-        placed.push_back(RectAt(next, size));
+        placed.Overlapping(gliding, hits);
+        if (!hits.empty()) next = centre;
+        placed.Add(RectAt(next, size));
         box->transform().SetPosition({next.x - offset.x, next.y - offset.y, at.z});
     }
 }

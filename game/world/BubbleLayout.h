@@ -5,7 +5,8 @@
 // that would cover another moves above it or beside it, whichever is nearer.
 // It also keeps off other pets' faces where it can. Bubbles glide to their
 // places rather than jump.
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 class Character;
+class RectSweep;
 
 class BubbleLayout : public eng::Behaviour {
 public:
@@ -33,11 +35,11 @@ public:
     float follow = 0.35f;
 
     // Where a box of this size, wanted centred at want and now centred at
-    // now, goes: inside view, clear of placed, off the faces if it can, as
-    // near to want (and to now) as it can.
+    // now, goes: inside view, clear of placed, off the faces (but the one
+    // numbered ownFace) if it can, as near to want (and to now) as it can.
     static eng::Vec2 Place(eng::Vec2 want, eng::Vec2 now, eng::Vec2 size, const eng::WorldRect& view,
-                           const std::vector<eng::WorldRect>& placed, const std::vector<eng::WorldRect>& faces,
-                           float gap);
+                           const RectSweep& placed, const RectSweep& faces, float gap,
+                           size_t ownFace = SIZE_MAX);
 
 protected:
     void LateUpdate() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/AppServices.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,21 +64,29 @@ void CharacterManager::LoadCharacter(eng::GameObject* pos) {
     StaticDataManager* data = StaticDataManager::Ins();
     DynamicDataManager* progress = DynamicDataManager::Ins();
     if (!data || !progress || !pos) return;
-    int total = 0;
-    for (const PetClass& row : data->petData.listPet) total += std::max(0, progress->LoadDataPrefs(row.id));
+    const std::vector<PetClass>& kinds = data->petData.listPet;
+    int owned = 0;
+    for (const PetClass& row : kinds) owned += std::max(0, progress->LoadDataPrefs(row.id));
+    // A crowd for the benches, past what a player may own: never stored.
+    const int extra = kinds.empty() ? 0 : std::clamp(eng::AppServices::settings().GetInt("debug.extra_pets", 0), 0, kMostExtraPets);
     RoomBounds* bounds = RoomBounds::Ins();
     const eng::Vec3 home = pos->transform().position();
     int placed = 0;
-    for (const PetClass& row : data->petData.listPet) {
-        int count = progress->LoadDataPrefs(row.id);
-        for (int i = 0; i < count; ++i) {
-            // Spread over the floor: stacked on one point they would read as one pet.
-            Character* pet = MakePet(bounds ? bounds->SpreadPoint(home, placed++, total) : home);
-            if (!pet) return;
-            pet->SetupSkin(progress->LoadPetLook(row));
-            pet->Init();
-            listCharacter.push_back(pet);
-        }
+    auto add = [&](const PetSkinSave& look) {
+        // Spread over the floor: stacked on one point they would read as one pet.
+        Character* pet = MakePet(bounds ? bounds->SpreadPoint(home, placed++, owned + extra) : home);
+        if (!pet) return false;
+        pet->SetupSkin(look);
+        pet->Init();
+        listCharacter.push_back(pet);
+        return true;
+    };
+    for (const PetClass& row : kinds)
+        for (int i = 0, count = progress->LoadDataPrefs(row.id); i < count; ++i)
+            if (!add(progress->LoadPetLook(row))) return;
+    for (int i = 0; i < extra; ++i) {
+        const PetClass& row = kinds[size_t(i) % kinds.size()];
+        if (!add({row.skin.skinName, row.skin.skinPad})) return;
     }
 }
 

@@ -34,8 +34,11 @@ public:
     std::vector<ServiceClass> listServiceCalled;
     Character* characterPlayingService = nullptr;
 
-    // The owned pets, at pos, each with its saved look, running.
+    // The owned pets, at pos, each with its saved look, running; then as
+    // many more as the setting debug.extra_pets asks (catalogue looks, kinds
+    // in turn, never stored), so benches can crowd the room past the cap.
     void LoadCharacter(eng::GameObject* pos);
+    static constexpr int kMostExtraPets = 1000;
     // A pet with no look and no behaviour yet, hidden (scale 0), at pos.
     Character* CreateCharacter(eng::Vec3 pos);
     // Gives the pet the catalogue pet id's look, starts it and saves the look.

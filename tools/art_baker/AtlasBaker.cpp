@@ -181,6 +181,7 @@ int WriteAtlas(const fs::path& outDir, const std::vector<Source>& sources, const
             entry["ph"] = sprite.image.height();
         }
         if (sprite.header.slice) entry["slice"] = *sprite.header.slice;
+        if (sprite.image.Opaque()) entry["opaque"] = true;
         atlas["sprites"][sources[i].name] = std::move(entry);
     }
 

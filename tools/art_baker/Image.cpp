@@ -91,6 +91,12 @@ void Image::BleedIntoTransparent(int passes) {
     }
 }
 
+bool Image::Opaque() const {
+    for (std::size_t i = 3; i < pixels_.size(); i += 4)
+        if (pixels_[i] != 255) return false;
+    return !pixels_.empty();
+}
+
 Image Image::HalfSize() const {
     Image half((width_ + 1) / 2, (height_ + 1) / 2);
     for (int y = 0; y < half.height_; ++y)

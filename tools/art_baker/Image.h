@@ -33,6 +33,9 @@ class Image {
     // the rasteriser leaves there would otherwise darken every soft or anti-aliased edge.
     void BleedIntoTransparent(int passes);
 
+    // Every pixel fully opaque: the game may then draw it without blending.
+    bool Opaque() const;
+
     // Each 2 x 2 block averaged into one pixel (an odd last row or column on
     // its own), colours weighted by their alpha so edges keep their colour.
     Image HalfSize() const;

@@ -143,6 +143,19 @@ TEST_F(AtlasBakerTest, PacksEverySourceOntoPagesApartWithExtrudedEdges) {
     }
 }
 
+TEST_F(AtlasBakerTest, OnlySpritesWithNoSeeThroughPixelAreMarkedOpaque) {
+    Write("room/wall.svg", Rect(40, 30, "#FFF4E0"));
+    Write("room/glass.svg", Rect(40, 30, "#FFF4E0\" fill-opacity=\"0.5"));
+    Write("room/round.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+          "<circle cx=\"20\" cy=\"20\" r=\"20\" fill=\"#FF8A7A\"/></svg>\n");
+    ASSERT_TRUE(Bake().ok());
+    const json sprites = Atlas().at("sprites");
+    EXPECT_EQ(sprites.at("room/wall").value("opaque", false), true);
+    EXPECT_FALSE(sprites.at("room/glass").contains("opaque"));
+    EXPECT_FALSE(sprites.at("room/round").contains("opaque")) << "its corners are clear";
+}
+
 TEST_F(AtlasBakerTest, PivotAndSliceComeFromTheRootElement) {
     struct Case {
         const char* name;

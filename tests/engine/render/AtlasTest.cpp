@@ -35,7 +35,7 @@ protected:
 
 TEST_F(AtlasTest, LoadsPagesAndSprites) {
     WriteJson(R"({"pages": ["page0.png"], "sprites": {
-        "ui/red": {"page": 0, "x": 0, "y": 0, "w": 32, "h": 32},
+        "ui/red": {"page": 0, "x": 0, "y": 0, "w": 32, "h": 32, "opaque": true},
         "ui/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.0], "slice": [4, 5, 6, 7]}}})");
     ASSERT_TRUE(Atlas::Load(dir));
     const Sprite* g = Atlas::FindSprite("ui/green");
@@ -45,6 +45,8 @@ TEST_F(AtlasTest, LoadsPagesAndSprites) {
     EXPECT_EQ(g->border[1], 5);
     EXPECT_EQ(g->border[3], 7);
     EXPECT_EQ(g->texture, Atlas::FindSprite("ui/red")->texture);
+    EXPECT_TRUE(Atlas::FindSprite("ui/red")->opaque);
+    EXPECT_FALSE(g->opaque) << "unmarked sprites are blended";
 
     MakeCamera();
     GameObject* o = GameObject::Create("s");
@@ -79,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadAtlas{R"({"pages": ["page0.png"], "sprites": {"a": {"page": 1, "x": 0, "y": 0, "w": 8, "h": 8}}})",
                              "sprite 'a': page 1 is not loaded"},
                     BadAtlas{R"({"pages": ["page0.png"], "sprites": {"a": {"page": 0, "x": 0, "y": 0, "w": 8}}})",
-                             "sprite 'a': missing or non-numeric 'h'"}));
+                             "sprite 'a': missing or non-numeric 'h'"},
+                    BadAtlas{R"({"pages": ["page0.png"], "sprites": {"a": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "opaque": 1}}})",
+                             "sprite 'a': 'opaque' must be true or false"}));
 
 }  // namespace
 

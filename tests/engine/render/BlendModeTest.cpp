@@ -57,6 +57,48 @@ TEST_F(BlendModeTest, EachModeMeetsWhatIsBelowByItsRule) {
     }
 }
 
+TEST_F(BlendModeTest, AnOpaqueSpriteIsCopiedWithoutBlendingOnlyWhileNothingCouldShowThrough) {
+    struct Case {
+        bool opaqueArt;
+        float alpha;
+        BlendMode mode;
+        bool copied;
+        Rgba want;  // over a grey of 100
+    };
+    const Case cases[] = {
+        {true, 1, BlendMode::Alpha, true, {200, 100, 0, 255}},
+        {true, 0.5f, BlendMode::Alpha, false, {150, 100, 50, 255}},
+        {true, 1, BlendMode::Additive, false, {255, 200, 100, 255}},
+        {true, 1, BlendMode::Multiply, false, {78, 39, 0, 255}},
+        {false, 1, BlendMode::Alpha, false, {200, 100, 0, 255}},
+    };
+    Camera* cam = MakeCamera();
+    cam->backgroundColor = {100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
+    Sprite art = *SolidSprite("orange", 100, 100, {200, 100, 0, 255});
+    art.name = "orange/opaque";
+    art.opaque = true;
+    Atlas::AddSprite(art);
+    SpriteRenderer* sprite = Place("orange", {}, BlendMode::Alpha);
+    const Vec2 p[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << kBlendModeNames[static_cast<size_t>(c.mode)] << " alpha " << c.alpha
+                                        << (c.opaqueArt ? " opaque art" : ""));
+        DrawList list;
+        list.SetBlend(c.mode);
+        list.AddQuad(art.texture, p, uv, {1, 1, 1, c.alpha}, c.opaqueArt);
+        list.AddQuad(art.texture, p, uv, {1, 1, 1, c.alpha}, false);
+        ASSERT_FALSE(list.batches().empty());
+        EXPECT_EQ(list.batches()[0].opaque, c.copied);
+        EXPECT_EQ(list.batches().size(), c.copied ? 2u : 1u) << "copied and blended draws are batched apart";
+
+        sprite->sprite.Set(c.opaqueArt ? "orange/opaque" : "orange");
+        sprite->blendMode = c.mode;
+        sprite->color.a = c.alpha;
+        ExpectNear(Capture().At(270, 480), c.want);
+    }
+}
+
 TEST_F(BlendModeTest, AMultipliedRenderTextureStainsTheScreenAndItsWhiteLeavesItAlone) {
     // A mask as a rub-clean spot uses it: a texture cleared white, a stain on
     // it, a white stamp wiping part of the stain, multiplied over the picture.

@@ -2,6 +2,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/app/AppServices.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/platform/TextFile.h"
 #include "game/world/RoomFixture.h"
@@ -107,6 +108,27 @@ TEST_F(CharacterManagerTest, SpeakersAreAllFreePetsOrADrawWithoutRepeats) {
         ASSERT_EQ(chosen.size(), 2u);
         EXPECT_NE(chosen[0], chosen[1]);
     }
+}
+
+TEST_F(CharacterManagerTest, ExtraPetsCrowdTheRoomPastTheCapWithoutBeingStored) {
+    progress->SaveDataPrefs("pet_cat", 1);
+    struct Case {
+        int asked;
+        size_t pets;
+    } const cases[] = {{0, 1}, {13, 14}, {-4, 1}, {5000, 1 + game::CharacterManager::kMostExtraPets}};
+    for (const Case& c : cases) {
+        for (Character* pet : roster->listCharacter) GameObject::Destroy(&pet->gameObject());
+        roster->listCharacter.clear();
+        AppServices::settings().Set("debug.extra_pets", c.asked);
+        roster->LoadCharacter(manager->CreateCharacterPos);
+        ASSERT_EQ(roster->listCharacter.size(), c.pets) << c.asked;
+        std::set<std::string> kinds;
+        for (Character* pet : roster->listCharacter) kinds.insert(pet->petSkinSave.skinName);
+        EXPECT_EQ(kinds.size(), std::min<size_t>(c.pets, data->petData.listPet.size())) << "kinds in turn";
+    }
+    AppServices::settings().Set("debug.extra_pets", 0);
+    for (const game::PetClass& row : data->petData.listPet)
+        EXPECT_EQ(progress->LoadDataPrefs(row.id), row.id == "pet_cat" ? 1 : 0) << row.id;
 }
 
 TEST_F(CharacterManagerTest, OwnedPetsComeBackWithTheirLooksAndNewOnesArriveHidden) {

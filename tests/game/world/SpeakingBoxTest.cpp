@@ -5,6 +5,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/BubbleLayout.h"
+#include "game/world/RectSweep.h"
 #include "game/world/RoomFixture.h"
 
 using namespace eng;
@@ -144,12 +145,17 @@ TEST(BubblePlacement, ABubbleGoesWhereWantedUnlessItWouldCoverAnotherOrLeaveTheS
         {"alone", {0, 0}, {}, {}},
         {"over another", {0, 0}, {{-1, -1, 1, 1}}, {}},
         {"between two", {0, 0}, {{-1.5f, -1, 0.5f, 1}, {0.2f, -1, 2.2f, 1}}, {}},
+        {"under a row across the screen", {0, 0}, {{-5, -1, -3, 1}, {-3, -1, -1, 1}, {-1, -1, 1, 1}, {1, -1, 3, 1}, {3, -1, 5, 1}}, {}},
+        {"under a column", {0, 0}, {{-1, -1, 1, 1}, {-1, 1.2f, 1, 3.2f}, {-1, 3.4f, 1, 5.4f}}, {}},
         {"past the right edge", {4.8f, 0}, {}, {}},
         {"past the top", {0, 7.9f}, {}, {}},
         {"on a face", {0, 0}, {}, {{-1, -0.5f, 1, 0.5f}}},
     };
     for (const Case& c : cases) {
-        Vec2 at = game::BubbleLayout::Place(c.want, c.want, size, view, c.placed, c.faces, 0.1f);
+        game::RectSweep placed, faces;
+        for (const WorldRect& r : c.placed) placed.Add(r);
+        for (const WorldRect& r : c.faces) faces.Add(r);
+        Vec2 at = game::BubbleLayout::Place(c.want, c.want, size, view, placed, faces, 0.1f);
         WorldRect box{at.x - 1, at.y - 1, at.x + 1, at.y + 1};
         EXPECT_GE(box.xMin, view.xMin - 1e-4f) << c.what;
         EXPECT_LE(box.xMax, view.xMax + 1e-4f) << c.what;
