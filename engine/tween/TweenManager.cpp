@@ -77,17 +77,21 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 
 void TweenManager::Compact() {
     compact_ = false;
+    // Sort first, free after: freeing a sequence clears its children's flags,
+    // and a child nested since the last compaction may still sit further on
+    // in the list; freeing also runs callback destructors that may add tweens.
     size_t kept = 0;
+    ended_.clear();
     for (uint32_t slot : running_) {
         uint16_t flags = nodes_.state(slot).flags;
         if (flags & kNodeNested) continue;  // its sequence owns it now
-        if (flags & kNodeDone) {
-            nodes_.Free(slot);
-            continue;
-        }
-        running_[kept++] = slot;
+        if (flags & kNodeDone)
+            ended_.push_back(slot);
+        else
+            running_[kept++] = slot;
     }
     running_.resize(kept);
+    for (uint32_t slot : ended_) nodes_.Free(slot);
 }
 
 bool TweenManager::LinksAlive(uint32_t slot, const HandlePool& objects) const {

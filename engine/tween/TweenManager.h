@@ -91,6 +91,7 @@ class TweenManager {
     TweenNodes nodes_;
     TweenPlayer player_{nodes_};
     std::vector<uint32_t> running_;  // top-level nodes in making order
+    std::vector<uint32_t> ended_;    // compaction's scratch: nodes to free
     bool updating_ = false;
     bool compact_ = false;  // something ended or was nested since the last compaction
     std::mt19937 random_{0x7733u};

@@ -15,6 +15,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/RoomBounds.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,10 @@ constexpr const char* kRoomScreen = "GamePlayUI";
 constexpr const char* kPlayButton = "PlayBtn";
 constexpr int kFinger = 9;       // clear of the fingers a script uses
 constexpr int kStepFrames = 45;  // time for a screen to close or open
+// World units: the screen shows about 9.6 either side of the floor's middle;
+// a pet a little past a wall is on its way back in.
+constexpr float kRoomHalfHeight = 12;
+constexpr float kWallSlack = 2;
 
 eng::GameObject* FindNamed(eng::Transform& node, const char* name) {
     for (eng::Transform* child : node.children()) {
@@ -51,11 +56,16 @@ std::string BrokenRule() {
         for (const PetClass& pet : catalogue->petData.listPet)
             owned += std::clamp(data->LoadDataPrefs(pet.id), 0, DynamicDataManager::kMaxPetsOfAKind);
     CharacterManager* roster = CharacterManager::Ins();
+    const RoomBounds* bounds = RoomBounds::Ins();
     int inRoom = 0;
     if (roster)
         for (Character* pet : roster->listCharacter) {
             eng::Vec3 p = pet->transform().position();
-            if (pet->gameObject().activeInHierarchy() && std::isfinite(p.x) && std::isfinite(p.y)) ++inRoom;
+            // Somewhere a player can see it: between the walls, not fallen
+            // through the floor nor lost in the sky (NaN fails every test).
+            bool seen = std::abs(p.y) <= kRoomHalfHeight &&
+                        (!bounds || (p.x >= bounds->Left() - kWallSlack && p.x <= bounds->Right() + kWallSlack));
+            if (pet->gameObject().activeInHierarchy() && seen) ++inRoom;
         }
     if (inRoom < owned)
         return std::to_string(owned) + " pets owned but " + std::to_string(inRoom) + " in the room";

@@ -48,8 +48,10 @@ public:
     void AddNumCoin(int delta);
     void AddNumHeart(int delta);
 
-    // More pets of one kind than this would crowd the room (and a damaged
-    // count would make thousands); a stored count above it is cut down.
+    // The club sells each kind once and stores 1, so play owns at most one
+    // of a kind. A count set by hand still makes that many pets, up to this,
+    // so a damaged count cannot fill the room with thousands; a stored count
+    // above it is cut down.
     static constexpr int kMaxPetsOfAKind = 5;
 
     // Reads the balances (raising nothing) and the owned pet counts, mending

@@ -1,6 +1,7 @@
 #include "game/world/CharacterControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -129,6 +130,18 @@ void CharacterControl::FixedUpdate() {
     const bool carried = state == CharacterState::Selected && touchSelect;
     if (carried) FollowFinger();
     Swing(carried);
+    if (InFlight() && LandsWithoutTheFloor()) Land();
+}
+
+bool CharacterControl::LandsWithoutTheFloor() {
+    const eng::Vec2 v = rigid->velocity();
+    // The floor is moved for every throw: one thrown after this pet may lift
+    // it above it, and then this pet never enters it from above.
+    TouchControl* touch = TouchControl::Ins();
+    if (v.y <= 0 && touch && transform().position().y <= touch->GroundLine()) return true;
+    // Held still in the air (a body put to rest, wedged) it would never come down.
+    stillSteps_ = std::abs(v.x) + std::abs(v.y) < kStillSpeed ? stillSteps_ + 1 : 0;
+    return stillSteps_ >= kStillStepsToLand;
 }
 
 void CharacterControl::Swing(bool carried) {
@@ -265,7 +278,11 @@ eng::Vec2 CharacterControl::ThrowImpulse(eng::Vec2 offset, float throwForce, flo
 void CharacterControl::OnTriggerEnter2D(eng::Collider2D& other) {
     // Only a thrown pet lands; its two shapes may both reach the floor in one step.
     if (other.gameObject().layer() != eng::Layers::kFloor) return;
-    if (!InFlight()) return;
+    if (InFlight()) Land();
+}
+
+void CharacterControl::Land() {
+    stillSteps_ = 0;
     if (capsuleColl2D) capsuleColl2D->SetEnabled(false);
     rigid->SetBodyType(eng::BodyType::Kinematic);
     rigid->SetVelocity({0, 0});

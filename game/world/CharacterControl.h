@@ -36,6 +36,10 @@ public:
     // step, but moves at most kPanStepMax world units.
     static constexpr float kPanShare = 0.1f;
     static constexpr float kPanStepMax = 0.1f;
+    // A pet in flight slower than this (world units a second) for this many
+    // fixed steps (half a second) has stopped in the air.
+    static constexpr float kStillSpeed = 0.01f;
+    static constexpr int kStillStepsToLand = 30;
     static constexpr int kPickUpSound = 12;
 
     Character* CharacterAI = nullptr;
@@ -85,11 +89,17 @@ private:
     // Kinematic, at rest, its loop running again.
     void SetDown();
     void Throw();
+    // Kinematic where it is, its loop running again.
+    void Land();
+    // A thrown pet lands when it falls past the floor's height or stops in
+    // the air for a while, as well as when it meets the floor.
+    bool LandsWithoutTheFloor();
     void PanTowards(eng::Vec3 stop);
     void SetParentIfNot(eng::Transform* parent);
     eng::Transform* RoomRoot() const;
 
     CarrySway sway_;
+    int stillSteps_ = 0;  // fixed steps in flight without moving
 };
 
 }  // namespace game

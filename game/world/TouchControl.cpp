@@ -1,12 +1,14 @@
 #include "game/world/TouchControl.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "game/app/GameManager.h"
 #include "game/ui/PoolController.h"
@@ -35,6 +37,14 @@ void TouchControl::SetNewPosGround(float MaxY) {
     eng::Vec3 p = ground->transform().position();
     p.y = eng::Random::Range(std::min(a, b), std::max(a, b));
     ground->transform().SetPosition(p);
+}
+
+float TouchControl::GroundLine() const {
+    if (!ground) return -std::numeric_limits<float>::infinity();
+    const eng::Transform& t = ground->transform();
+    const auto* box = ground->GetComponent<eng::BoxCollider2D>();
+    if (!box) return t.position().y;
+    return t.TransformPoint({box->offset.x, box->offset.y + box->size.y * 0.5f, 0}).y;
 }
 
 void TouchControl::Update() {

@@ -43,6 +43,9 @@ public:
     int objectMask = 0;
 
     void SetNewPosGround(float MaxY);
+    // The height at which a falling pet meets the floor: the top of the
+    // floor's collider (the floor itself when it has none).
+    float GroundLine() const;
     // The camera's x stays between these (kCameraEdgeInset inside the markers;
     // both the right one when the markers stand closer than that).
     float CameraLeftStop() const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -136,6 +137,50 @@ TEST_F(Sequence, KillingASequenceKillsItsChildrenWithoutCompletion) {
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+// A sequence ended before it ever played still has its children in the
+// running list; freeing it must not leave them there to be freed twice (the
+// slot would then serve two tweens at once).
+enum class EarlyEnd { Kill, KillAll, KillTweensOf, LinkDestroyed };
+const char* EarlyEndName(EarlyEnd end) {
+    constexpr const char* kNames[] = {"Kill", "KillAll", "KillTweensOf", "LinkDestroyed"};
+    return kNames[static_cast<int>(end)];
+}
+
+class SequenceEndedUnplayed : public tweentest::TweenTest, public ::testing::WithParamInterface<EarlyEnd> {};
+
+TEST_P(SequenceEndedUnplayed, LaterTweensEachGetTheirOwnSlotAndClock) {
+    eng::Handle screen = NewObject();
+    float a = 0, b = 0;
+    SequenceHandle seq = Tweens::Sequence().SetLink(screen);
+    seq.Append(ToValue(a, 1, 1)).Append(ToValue(b, 1, 1));
+    switch (GetParam()) {
+        case EarlyEnd::Kill: seq.Kill(); break;
+        case EarlyEnd::KillAll: Tweens::KillAll(); break;
+        case EarlyEnd::KillTweensOf: Tweens::KillTweensOf(screen); break;
+        case EarlyEnd::LinkDestroyed: Destroy(screen); break;
+    }
+    Step();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(a, 0);
+
+    std::vector<float> values(4, 0);
+    std::vector<TweenHandle> fresh;
+    for (float& v : values) fresh.push_back(ToValue(v, 1, 1).SetEase(Ease::Linear));
+    for (size_t i = 0; i < fresh.size(); ++i)
+        for (size_t j = i + 1; j < fresh.size(); ++j) EXPECT_NE(fresh[i].index, fresh[j].index);
+    Step(30);
+    EXPECT_EQ(Tweens::ActiveCount(), 4);
+    for (float v : values) EXPECT_NEAR(v, 0.5f, 0.02f) << "each tween advances once a frame";
+    Step(31);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    for (float v : values) EXPECT_EQ(v, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SequenceEndedUnplayed,
+                         ::testing::Values(EarlyEnd::Kill, EarlyEnd::KillAll, EarlyEnd::KillTweensOf,
+                                           EarlyEnd::LinkDestroyed),
+                         [](const auto& info) { return std::string(EarlyEndName(info.param)); });
 
 TEST_F(Sequence, UnscaledSequenceCompletesWhileGameTimeIsStopped) {
     float value = 0;

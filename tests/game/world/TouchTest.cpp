@@ -318,6 +318,27 @@ TEST_F(TouchTest, APetInFlightTakesNoRequestFoodOrErrandUntilItLands) {
     }
 }
 
+// Long runs found thrown pets that stopped in mid-air, in flight for good:
+// never landing, they never took a request or walked again.
+TEST_F(TouchTest, AThrownPetThatStopsInMidAirLandsThere) {
+    Vec2 finger;
+    Character* pet = HeldPet(finger);
+    CharacterControl* control = pet->characterControl;
+    Drag(finger, CanvasOf({0, 1}), 20);
+    Frames(30);
+    Move(CanvasOf({1, 1}));
+    Up(CanvasOf({1, 1}));
+    ASSERT_TRUE(control->InFlight());
+    control->rigid->SetGravityScale(0);  // held at rest, as a wedged or sleeping body is
+    control->rigid->SetVelocity({0, 0});
+    Seconds(0.4);
+    EXPECT_TRUE(control->InFlight()) << "not at the top of an ordinary throw";
+    Seconds(0.3);
+    EXPECT_FALSE(control->InFlight()) << "landed";
+    EXPECT_NE(BodyAnimation(pet), game::StaticClass::hold) << "its loop runs again";
+    control->rigid->SetGravityScale(1);
+}
+
 TEST_F(TouchTest, TheShadowStaysOnTheFloorAndShrinksAndFadesWithTheHeightOfThePet) {
     Vec2 finger;
     Character* pet = HeldPet(finger);
