@@ -90,7 +90,9 @@ void EndPointer(Pointer& p, PointerEvent& e, bool canClick) {
     if (p.dragging) Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnEndDrag(e); });
     if (p.press.get() && !p.pressEnded) {
         Send<IPointerUpHandler>(p.press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        if (canClick && p.press.get() && Bubble(e.hit, TakesPress) == p.press.get())
+        GameObject* over = Bubble(e.hit, TakesPress);
+        bool stayed = (e.canvasPosition - p.pressCanvas).Length() <= EventSystem::kDragThreshold;
+        if (canClick && p.press.get() && (over == p.press.get() || (stayed && !over)))
             Send<IPointerClickHandler>(p.press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     }
 }

@@ -9,7 +9,9 @@
 //    view around a button) the drag starts once the finger has moved past
 //    kDragThreshold, and the press ends there without a click;
 //  - up goes to the pressed object wherever the finger is; a click follows
-//    when the finger is over the same object.
+//    when the finger is over the same object, or when it never left the
+//    place it went down and nothing else that takes presses is there now (a
+//    button that shrinks while pressed still takes a tap near its edge).
 #include <vector>
 
 #include "engine/core/Math.h"

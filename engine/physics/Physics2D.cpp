@@ -260,10 +260,6 @@ std::vector<PhysicsHit> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMas
     return out;
 }
 
-bool Physics2D::OverlapBox(Vec2 centre, Vec2 size, uint32_t layerMask) {
-    return BoxTester(layerMask)(centre, size);
-}
-
 std::function<bool(Vec2, Vec2)> Physics2D::BoxTester(uint32_t layerMask) {
     SyncTransforms();
     // The colliders on the asked layers get a tree of their own: the world's

@@ -43,10 +43,9 @@ public:
     // the front-most first. Bodies are brought to their transforms first.
     // (The game's "ray of zero direction" is exactly this query.)
     static std::vector<PhysicsHit> OverlapPointAll(Vec2 point, uint32_t layerMask);
-    static bool OverlapBox(Vec2 centre, Vec2 size, uint32_t layerMask);
-    // The same test for many boxes in a row (a walk-grid rescan): bodies are
-    // synced once, here, rather than once a box; the tester must not outlive
-    // a change to the colliders.
+    // Whether a box overlaps a collider on the mask, for many boxes in a row
+    // (a walk-grid rescan): bodies are synced once, here, rather than once a
+    // box; the tester must not outlive a change to the colliders.
     static std::function<bool(Vec2 centre, Vec2 size)> BoxTester(uint32_t layerMask);
 
     // The render layer tells where an object is drawn, for hit order.

@@ -100,11 +100,10 @@ std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png
 }
 
 // A sprite's pixels on a page of their own.
-PixelBuffer CutOut(const Sprite& s) {
+PixelBuffer CutOut(const Sprite& s, const PixelBuffer& page) {
     const int x0 = static_cast<int>(s.x), y0 = static_cast<int>(s.y);
     // The pixels the sprite has on its page, which a page baked smaller holds at its own scale.
     PixelBuffer out(static_cast<int>(s.pw > 0 ? s.pw : s.w), static_cast<int>(s.ph > 0 ? s.ph : s.h));
-    const PixelBuffer& page = s.texture->pixels();
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) out.Set(x, y, page.At(x0 + x, y0 + y));
     return out;
@@ -199,8 +198,12 @@ Texture* Atlas::FindTexture(const std::string& name) {
     auto it = m.find(name);
     if (it != m.end()) return it->second.get();
     const Sprite* s = FindSprite(name);
-    if (!s || !s->texture || s->texture->pixels().empty()) return nullptr;
-    return AddTexture(std::make_unique<Texture>(name, CutOut(*s)));
+    if (!s || !s->texture) return nullptr;
+    const PixelBuffer* page = &s->texture->pixels();
+    PixelBuffer reread;  // a page uploaded to a window let its pixels go
+    if (page->empty() && s->texture->ReadAgain(reread)) page = &reread;
+    if (page->empty()) return nullptr;
+    return AddTexture(std::make_unique<Texture>(name, CutOut(*s, *page)));
 }
 
 Texture* Atlas::GetTexture(const std::string& name) {

@@ -38,6 +38,9 @@ public:
     // The pixels kept on our side (empty for textures drawn into on the device,
     // and for reloadable ones once uploaded to a window).
     const PixelBuffer& pixels() const { return pixels_; }
+    // Reads the pixels again from where they came from (for a texture that
+    // let them go); false when it cannot.
+    bool ReadAgain(PixelBuffer& out) const { return reload_ && reload_(out); }
     // The texture on the current renderer, made on first use; null without one.
     SDL_Texture* sdl() const;
 

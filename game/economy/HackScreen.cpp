@@ -62,25 +62,21 @@ void HackScreen::Start() {
     Bind(OpentUIServiceBtn, [this] { OpentUIService(); });
     Bind(OpentMemoryGame, [this] { OpenMiniGame(StaticClass::GameMemoryUI); });
     Bind(OpentDriveGame, [this] { OpenMiniGame(StaticClass::GameDriveUI); });
-    // The sleep lesson points into the room, so the panel steps aside for it.
     Bind(TutorialSleepBtn, [this] {
-        if (TutorialLessons::StartSleep())
-            if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+        if (TutorialLessons::StartSleep()) StepAside();
     });
-    Bind(TutorialBrushTeethBtn, [] { TutorialLessons::StartBrushTeeth(); });
-    // The service comes in front: the panel steps aside for it.
+    Bind(TutorialBrushTeethBtn, [this] {
+        if (TutorialLessons::StartBrushTeeth()) StepAsideForCare();
+    });
     for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
         Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
             if (id == StaticClass::InjectionsUI) {
                 OpenInjections();
                 return;
             }
-            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen))
-                if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen)) StepAsideForCare();
         });
-    Bind(CloseBtn, [this] {
-        if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
-    });
+    Bind(CloseBtn, [this] { StepAside(); });
 }
 
 void HackScreen::Init(const eng::BoxedArray&) {
@@ -111,7 +107,9 @@ void HackScreen::ShowFlags() {
     show(SuggestState, hack && hack->isOffSuggest, "off", "on");
 }
 
-void HackScreen::OpentUIService() { OpenForFirstPet(StaticClass::EatUI); }
+void HackScreen::OpentUIService() {
+    if (OpenForFirstPet(StaticClass::EatUI)) StepAsideForCare();
+}
 
 bool HackScreen::OpenForFirstPet(const char* screen) {
     StaticDataManager* data = StaticDataManager::Ins();
@@ -126,9 +124,7 @@ bool HackScreen::OpenForFirstPet(const char* screen) {
 void HackScreen::OpenInjections() {
     CanvasManager* canvas = CanvasManager::Ins();
     if (!canvas) return;
-    canvas->CloseUI(this);
-    // Its way out is the room, which the home screen would otherwise cover.
-    if (canvas->IsScreenActive(StaticClass::HomeUI)) canvas->CloseUI(StaticClass::HomeUI);
+    StepAsideForCare();
     // Kept once built, as its close only hides it.
     BaseUIMenu* opened = canvas->OpenUI(StaticClass::InjectionsUI, {}, CanvasManager::kInFront, true);
     if (auto* injections = dynamic_cast<InjectionsUI*>(opened)) {
@@ -142,13 +138,26 @@ void HackScreen::OpenInjections() {
 }
 
 void HackScreen::OpenMiniGame(const char* id) {
-    auto open = [id] {
-        if (CanvasManager* canvas = CanvasManager::Ins()) canvas->OpenUI(id, {}, CanvasManager::kInFront, false);
+    auto open = [this, id] {
+        CanvasManager* canvas = CanvasManager::Ins();
+        if (canvas && canvas->OpenUI(id, {}, CanvasManager::kInFront, false)) StepAside();
     };
     if (TransitionGUI* transition = TransitionGUI::Ins())
         transition->ShowTransition(open, nullptr);
     else
         open();
+}
+
+void HackScreen::StepAside() {
+    if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
+}
+
+void HackScreen::StepAsideForCare() {
+    // A care screen ends in the room overlay: the home under the panel goes too,
+    // or the overlay would come back over it.
+    CanvasManager* canvas = CanvasManager::Ins();
+    if (canvas && canvas->IsScreenActive(StaticClass::HomeUI)) canvas->CloseUI(StaticClass::HomeUI);
+    StepAside();
 }
 
 }  // namespace game

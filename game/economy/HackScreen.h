@@ -53,7 +53,7 @@ public:
     eng::GameObject* Card = nullptr;  // pops in at every opening
 
     void Init(const eng::BoxedArray& initParams) override;
-    // The feeding service with the first pet of the catalogue.
+    // The feeding service with the first pet of the catalogue, in front.
     void OpentUIService();
 
 protected:
@@ -66,6 +66,9 @@ private:
     void OpenInjections();
     // The screen with the first catalogue pet's look; false (logged) without one.
     bool OpenForFirstPet(const char* screen);
+    // What the panel opened lies under it: it closes so that shows.
+    void StepAside();
+    void StepAsideForCare();
     void ShowFlags();
 
     eng::TweenHandle pop_;

@@ -105,6 +105,34 @@ TEST_F(EventSystemTest, ReleaseOffAButtonIsNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, AButtonThatShrinksWhilePressedStillTakesATapNearItsEdge) {
+    struct Case {
+        const char* what;
+        bool buttonBehind;  // another button under the edge the shrink uncovers
+        int clicks, behindClicks;
+    };
+    const Case cases[] = {
+        {"nothing behind", false, 1, 0},
+        {"another button behind", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int clicks = 0, behindClicks = 0;
+        Button* behind = c.buttonBehind ? ButtonAt("Behind", {680, 960}, {60, 150}, &behindClicks) : nullptr;
+        Button* b = ButtonAt("Shrinks", {540, 960}, {300, 150}, &clicks);
+        b->onPointerDown += [b] { b->transform().SetLocalScale({0.8f, 0.8f, 1}); };
+        Tap({680, 960});  // inside the button as it was, outside it pressed
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(behindClicks, c.behindClicks);
+        b->transform().SetLocalScale({1, 1, 1});
+        Tap({540, 960});
+        EXPECT_EQ(clicks, c.clicks + 1) << "the middle always clicks";
+        GameObject::Destroy(&b->gameObject());
+        if (behind) GameObject::Destroy(&behind->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(EventSystemTest, FingersAreIndependent) {
     int left = 0, right = 0;
     ButtonAt("L", {270, 960}, {300, 300}, &left);

@@ -138,3 +138,19 @@ TEST_F(AtlasTest, ASpriteNameGivesATextureOfJustItsPixelsToRepeat) {
         EXPECT_EQ(Atlas::FindTexture("bg/none"), nullptr);
     }
 }
+
+TEST_F(AtlasTest, ATextureIsCutFromAPageThatLetItsPixelsGoInAWindow) {
+    WriteJson(R"({"pages": ["page0.png"], "sprites": {
+        "bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32}}})");
+    ASSERT_TRUE(Atlas::Load(dir));
+    const Texture* page = Atlas::FindSprite("bg/green")->texture;
+    Texture::SetKeepPixels(false);  // as a window does
+    ASSERT_NE(page->sdl(), nullptr);
+    Texture::SetKeepPixels(true);
+    ASSERT_TRUE(page->pixels().empty()) << "the uploaded page let its pixels go";
+    Texture* t = Atlas::FindTexture("bg/green");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 32);
+    EXPECT_EQ(t->pixels().At(0, 0), kGreen);
+    EXPECT_EQ(t->pixels().At(31, 31), kGreen);
+}

@@ -98,13 +98,14 @@ TEST_F(HackScreenTest, FlagButtonsSwitchTheirOwnFlagOnlyAndShowIt) {
 TEST_F(HackScreenTest, FeedingOpensWithTheFirstPetsLookAndIsNotKept) {
     Press("Open/OpentUIServiceBtn");
     EXPECT_TRUE(log.Contains("ui/EatUI.json: not found")) << "until the feeding screen exists";
-    EXPECT_TRUE(Showing(StaticClass::HackScreen));
+    EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "nothing opened: the panel stays";
 
     WriteStandIn(StaticClass::EatUI);
     Press("Open/OpentUIServiceBtn");
     ASSERT_TRUE(Showing(StaticClass::EatUI));
     EXPECT_EQ(screens->LoadedScreen(StaticClass::EatUI), nullptr) << "opened with keep-loaded false";
-    EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "the panel stays open";
+    EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the feeding screen is in front";
+    EXPECT_FALSE(Showing(StaticClass::HomeUI)) << "it ends in the room, not back over the home";
     auto opened = screens->OpenedOn(game::UILayer::Menu);
     auto* eat = dynamic_cast<home_test::StandInScreen*>(opened.back());
     ASSERT_NE(eat, nullptr);
@@ -126,6 +127,7 @@ TEST_F(HackScreenTest, EachCareServiceButtonOpensItsScreenForTheFirstPetAndSteps
         TapNode(hack->OpenServiceBtns[i]->gameObject().Path());
         ASSERT_TRUE(Showing(screen));
         EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the service is in front";
+        EXPECT_FALSE(Showing(StaticClass::HomeUI)) << "it ends in the room, not back over the home";
         auto* opened = dynamic_cast<home_test::StandInScreen*>(screens->OpenedOn(game::UILayer::Menu).back());
         ASSERT_NE(opened, nullptr);
         ASSERT_EQ(opened->lastArgs.size(), 1u);
@@ -143,13 +145,17 @@ TEST_F(HackScreenTest, MiniGamesOpenOnceTheTransitionCoversTheScreen) {
     for (const Case& c : {Case{"Open/OpentMemoryGame", StaticClass::GameMemoryUI},
                           Case{"Open/OpentDriveGame", StaticClass::GameDriveUI}}) {
         SCOPED_TRACE(c.screen);
+        home->OpentHackScreen();
+        Seconds(0.5);
         Press(c.button);
         EXPECT_TRUE(transition->isTransitioning());
         EXPECT_FALSE(Showing(c.screen));
+        EXPECT_TRUE(Showing(StaticClass::HackScreen)) << "until the transition covers the screen";
         Seconds(transition->timeShow + 0.05);
         EXPECT_TRUE(Showing(c.screen));
         EXPECT_EQ(screens->LoadedScreen(c.screen), nullptr) << "a fresh copy at every opening";
-        EXPECT_TRUE(Showing(StaticClass::HackScreen));
+        EXPECT_FALSE(Showing(StaticClass::HackScreen)) << "the game is in front";
+        EXPECT_TRUE(Showing(StaticClass::HomeUI)) << "the game's close uncovers the home";
         Seconds(1);
     }
 }

@@ -106,6 +106,14 @@ TEST_F(TreatmentTest, TheBandageSettlesOnTheWoundAndTheResultScreenOpens3sAfterI
     ExpectResultAfterDrop(3, fillAtDrop);
 }
 
+TEST_F(TreatmentTest, TheOintmentAndTheBandageTakeWhenTheFingerPutsThemOnTheWound) {
+    // The tube is held by its middle and tested at its nozzle, further down.
+    OpenTreatment();
+    const GameObject& wound = pet().VetThuong->gameObject();
+    UseOn(tube(), wound);
+    UseOn(bandage(), wound);
+}
+
 TEST_F(TreatmentTest, ClosingAtAnyMomentLeavesNothingRunning) {
     enum Moment { kPopIn, kOintment, kFade, kBandaging };
     for (Moment moment : {kPopIn, kOintment, kFade, kBandaging}) {
