@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/canvas/ScrollView.h"
+#include "engine/render/Atlas.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/VictoryTop.h"
 #include "game/services/nail/Nail.h"
@@ -165,6 +166,18 @@ TEST_F(NailTest, ThePadsShowThePetsDesignOrTheLayoutsWhenItsIdIsNoDesign) {
         SCOPED_TRACE(c.pad);
         OpenNail({"cat", c.pad});
         EXPECT_EQ(PadSprite(0), c.toe);
+        screen->CloseBtnOnClick();
+        Frames(2);
+    }
+}
+
+TEST_F(NailTest, EveryKindHoldsOutAPawInItsOwnFur) {
+    for (const game::PetClass& kind : catalogue->petData.listPet) {
+        SCOPED_TRACE(kind.id);
+        OpenNail(kind.skin);
+        const std::string fur = "pets/" + kind.skin.skinName + "/hand";
+        EXPECT_EQ(paw().paw->sprite.name(), fur);
+        EXPECT_NE(Atlas::FindSprite(fur), nullptr);
         screen->CloseBtnOnClick();
         Frames(2);
     }
