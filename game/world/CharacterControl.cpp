@@ -18,6 +18,7 @@
 #include "game/world/CharacterManager.h"
 #include "game/world/Furniture.h"
 #include "game/world/FurnitureManager.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
@@ -181,9 +182,20 @@ void CharacterControl::FollowFinger() {
         SetParentIfNot(RoomRoot());
     }
 
-    if (useXLimit) return;
-    eng::Vec3 p = transform().position();
-    transform().SetPosition(p + (target - p) * kFollowShare);
+    if (!useXLimit) {
+        eng::Vec3 p = transform().position();
+        transform().SetPosition(p + (target - p) * kFollowShare);
+    }
+    KeepInsideTheRoom(*cam);
+}
+
+void CharacterControl::KeepInsideTheRoom(const eng::Camera& cam) {
+    const eng::Vec3 p = transform().position();
+    eng::Vec3 kept = p;
+    if (const RoomBounds* bounds = RoomBounds::Ins()) kept.x = bounds->Clamp(p.x);
+    const float middle = cam.transform().position().y;
+    kept.y = std::clamp(p.y, middle - cam.orthographicSize, middle + cam.orthographicSize);
+    if (kept != p) transform().SetPosition(kept);
 }
 
 void CharacterControl::PanTowards(eng::Vec3 stop) {
