@@ -125,7 +125,7 @@ void CharacterHandUI::InitSetupPad(const PetSkinSave& petSkinSave) {
 }
 
 void CharacterHandUI::WearFur(const PetSkinSave& petSkinSave) {
-    const std::string name = "pets/" + petSkinSave.skinName + "/hand";
+    const std::string name = "services/nail/paw_" + petSkinSave.skinName;
     if (!paw) return;
     if (eng::Atlas::FindSprite(name))
         paw->sprite.Set(name);

@@ -71,7 +71,7 @@ public:
     void PaintJarsPlay();
     // The pads show the pet's current design (the layout's when it has none).
     void InitSetupPad(const PetSkinSave& petSkinSave);
-    // The paw is the pet's own: sprite pets/<kind>/hand (the layout's when the kind has none).
+    // The paw is the pet's own: sprite services/nail/paw_<kind> (the layout's when the kind has none).
     void WearFur(const PetSkinSave& petSkinSave);
     void OpentPickPadPanel();
     void ClosePickPadPanel();

@@ -175,7 +175,7 @@ TEST_F(NailTest, EveryKindHoldsOutAPawInItsOwnFur) {
     for (const game::PetClass& kind : catalogue->petData.listPet) {
         SCOPED_TRACE(kind.id);
         OpenNail(kind.skin);
-        const std::string fur = "pets/" + kind.skin.skinName + "/hand";
+        const std::string fur = "services/nail/paw_" + kind.skin.skinName;
         EXPECT_EQ(paw().paw->sprite.name(), fur);
         EXPECT_NE(Atlas::FindSprite(fur), nullptr);
         screen->CloseBtnOnClick();
