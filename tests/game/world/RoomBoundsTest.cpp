@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/world/RoomBounds.h"
 #include "game/world/RoomFixture.h"
 

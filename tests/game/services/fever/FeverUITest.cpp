@@ -2,9 +2,9 @@
 // sticker bringing it down, and the ways out.
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/physics/Collider2D.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
