@@ -67,6 +67,7 @@ void Level::PlayActionModule(int index) {
 void Level::Stop() {
     for (ActionModule* module : listAction) {
         if (!module) continue;
+        eng::Tweens::KillTweensOf(module->gameObject().handle());
         for (Item* item : module->listItem)
             if (item) eng::Tweens::KillTweensOf(item->gameObject().handle());
         for (TargetItem* target : module->listTargetItem)
