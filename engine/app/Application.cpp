@@ -46,6 +46,10 @@ int Application::Run(const std::vector<std::string>& args,
         std::fprintf(stderr, "pawhaven: %s\n%s", error.c_str(), LaunchOptions::Usage());
         return 1;
     }
+    if (parsed->help) {
+        std::fputs(LaunchOptions::Usage(), stdout);
+        return 0;
+    }
     g_options = *parsed;
     if (!EventStream::Open(g_options.events)) return 1;
 

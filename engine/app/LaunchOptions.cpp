@@ -31,7 +31,8 @@ const char* LaunchOptions::Usage() {
     return "usage: pawhaven [--headless] [--data-dir DIR] [--seed N] [--clock ISO-LOCAL-TIME]\n"
            "                [--script FILE|-] [--seconds S] [--screenshot-dir DIR]\n"
            "                [--events FILE|-] [--online|--offline] [--pref KEY=VALUE]...\n"
-           "                [--set KEY=VALUE]...\n";
+           "                [--set KEY=VALUE]...\n"
+           "       pawhaven --help\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -48,7 +49,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--online" || a == "--offline") {
             o.online = a == "--online";

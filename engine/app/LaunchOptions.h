@@ -4,6 +4,7 @@
 //            [--script FILE|-] [--seconds S] [--screenshot-dir DIR]
 //            [--events FILE|-] [--online|--offline] [--pref KEY=VALUE]...
 //            [--set KEY=VALUE]...
+//   pawhaven --help
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 namespace eng {
 
 struct LaunchOptions {
+    bool help = false;  // print the usage and start nothing
     bool headless = false;
     std::string dataDir;  // empty: the platform's preference folder
     uint32_t seed = 0;

@@ -51,8 +51,4 @@ WaitAwaitable WaitUntil(std::function<bool()> predicate) {
     return {std::move(s)};
 }
 
-WaitAwaitable WaitWhile(std::function<bool()> predicate) {
-    return WaitUntil([p = std::move(predicate)] { return !p(); });
-}
-
 }  // namespace eng

@@ -87,6 +87,5 @@ WaitAwaitable WaitForSecondsRealtime(float seconds);  // ignores the time scale
 WaitAwaitable WaitFrames(int frames);
 WaitAwaitable WaitForEndOfFrame();
 WaitAwaitable WaitUntil(std::function<bool()> predicate);
-WaitAwaitable WaitWhile(std::function<bool()> predicate);
 
 }  // namespace eng

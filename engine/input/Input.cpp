@@ -22,7 +22,6 @@ struct InputState {
     std::vector<Touch> touches;
     std::deque<TouchEvent> pending;
     std::vector<SDL_Keycode> pendingKeys, keysDown;
-    std::set<SDL_Keycode> held;
     std::string pendingText, text;
     std::map<SDL_FingerID, int> fingerIds;  // SDL's ids to small ones; 0 is the mouse
     Event<SDL_Keycode> onKeyDown;
@@ -137,7 +136,6 @@ bool Input::GetKeyDown(SDL_Keycode key) {
     return std::find(k.begin(), k.end(), key) != k.end();
 }
 
-bool Input::GetKey(SDL_Keycode key) { return State().held.count(key) > 0; }
 const std::string& Input::inputString() { return State().text; }
 Event<SDL_Keycode>& Input::onKeyDown() { return State().onKeyDown; }
 Event<bool>& Input::onApplicationPause() { return State().onApplicationPause; }
@@ -180,10 +178,6 @@ void Input::HandleEvent(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (!e.key.repeat) s.pendingKeys.push_back(e.key.keysym.sym);
-            s.held.insert(e.key.keysym.sym);
-            break;
-        case SDL_KEYUP:
-            s.held.erase(e.key.keysym.sym);
             break;
         case SDL_TEXTINPUT:
             s.pendingText += e.text.text;
@@ -193,7 +187,6 @@ void Input::HandleEvent(const SDL_Event& e) {
                 // Fingers lifted while we could not see them would stay down forever.
                 for (const Touch& t : s.touches)
                     if (!t.ended()) s.pending.push_back({t.fingerId, TouchPhase::Canceled, t.position});
-                s.held.clear();
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 SetApplicationPaused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
@@ -241,7 +234,6 @@ void Input::Reset() {
     s.pending.clear();
     s.pendingKeys.clear();
     s.keysDown.clear();
-    s.held.clear();
     s.pendingText.clear();
     s.text.clear();
     s.fingerIds.clear();

@@ -36,7 +36,6 @@ public:
     static void InjectText(const std::string& text);
 
     static bool GetKeyDown(SDL_Keycode key);  // pressed this frame
-    static bool GetKey(SDL_Keycode key);      // held (real keyboard only)
     static const std::string& inputString();  // typed this frame, UTF-8
     static Event<SDL_Keycode>& onKeyDown();
 

@@ -62,7 +62,6 @@ public:
 
     float SizeAt(const Particle& p) const;
     Color ColorAt(const Particle& p) const;
-    void Seed(uint32_t seed) { rng_.seed(seed); }
 
     void Simulate(float dt);
 

@@ -40,7 +40,6 @@ public:
     // Marks every node blocked where `obstructed` says so, walkable elsewhere.
     void Scan(const ObstacleTest& obstructed);
 
-    const GridShape& Shape() const { return shape_; }
     int Width() const { return shape_.width; }
     int Height() const { return shape_.height; }
     int CellCount() const { return shape_.width * shape_.height; }

@@ -46,47 +46,9 @@ private:
     Vec3 builtScale_{};
     Vec2 builtLocal_{};
     float builtAngle_ = 0;
-    int builtLayer_ = -1;
     bool builtTrigger_ = false;
     uint64_t ownWrittenVersion_ = 0;
     uint64_t order_ = 0;  // creation order, the last tie-break of hit order
-};
-
-class BoxCollider2D : public Collider2D {
-public:
-    static constexpr const char* kTypeName = "BoxCollider2D";
-    const char* TypeName() const override { return kTypeName; }
-    void Reflect(Reflector& r) override;
-    Vec2 size{1, 1};
-
-protected:
-    void BuildShape(float sx, float sy, Vec2 local, float angle,
-                    const std::function<void(const b2Shape&)>& add) const override;
-};
-
-class CircleCollider2D : public Collider2D {
-public:
-    static constexpr const char* kTypeName = "CircleCollider2D";
-    const char* TypeName() const override { return kTypeName; }
-    void Reflect(Reflector& r) override;
-    float radius = 0.5f;
-
-protected:
-    void BuildShape(float sx, float sy, Vec2 local, float angle,
-                    const std::function<void(const b2Shape&)>& add) const override;
-};
-
-// Vertical capsule: size.x is the diameter, size.y the full height.
-class CapsuleCollider2D : public Collider2D {
-public:
-    static constexpr const char* kTypeName = "CapsuleCollider2D";
-    const char* TypeName() const override { return kTypeName; }
-    void Reflect(Reflector& r) override;
-    Vec2 size{0.5f, 1};
-
-protected:
-    void BuildShape(float sx, float sy, Vec2 local, float angle,
-                    const std::function<void(const b2Shape&)>& add) const override;
 };
 
 }  // namespace eng

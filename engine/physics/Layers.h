@@ -1,6 +1,8 @@
 #pragma once
-// Named object layers (0..31) and which layers collide. Layer numbers are
-// stored on GameObjects; masks are bit sets of layers.
+// Named object layers (0..31). Layer numbers are stored on GameObjects;
+// masks are bit sets of layers that point queries filter on. Bodies of every
+// layer collide with each other: solid colliders are few and meant to be met,
+// the rest are triggers, so no collision matrix is kept.
 #include <cstdint>
 #include <string>
 
@@ -19,14 +21,8 @@ public:
 
     // -1 for an unknown name.
     static int NameToLayer(const std::string& name);
-    static const char* LayerToName(int layer);
     static uint32_t Mask(std::initializer_list<const char*> names);
     static constexpr uint32_t kAll = 0xFFFFFFFFu;
-
-    static void SetCollision(int a, int b, bool collide);
-    static bool Collide(int a, int b);
-    static uint32_t CollisionMask(int layer);
-    static void ResetCollisions();
 };
 
 }  // namespace eng

@@ -10,7 +10,6 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerListener.h"
 
@@ -113,7 +112,6 @@ void Physics2D::Rebuild(Collider2D& c) {
     Transform& t = c.transform();
     Vec3 scale = t.lossyScale();
     c.builtScale_ = scale;
-    c.builtLayer_ = c.gameObject().layer();
     c.builtTrigger_ = c.isTrigger;
     c.dirty_ = false;
     if (scale.x == 0 || scale.y == 0) return;  // scale 0: no shape at all
@@ -147,15 +145,12 @@ void Physics2D::Rebuild(Collider2D& c) {
     }
     c.builtLocal_ = local;
     c.builtAngle_ = angle;
-    int layer = c.gameObject().layer();
     c.BuildShape(std::fabs(scale.x), std::fabs(scale.y), local, angle * kDegToRad, [&](const b2Shape& shape) {
         b2FixtureDef fd;
         fd.shape = &shape;
         fd.isSensor = c.isTrigger;
         fd.density = 1;
         fd.friction = 0.3f;
-        fd.filter.categoryBits = static_cast<uint16_t>(1u << (layer & 15));
-        fd.filter.maskBits = static_cast<uint16_t>(Layers::CollisionMask(layer) & 0xFFFF);
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         b2Fixture* f = body->CreateFixture(&fd);
         c.fixtures_.push_back(f);
@@ -178,8 +173,7 @@ void Physics2D::SyncTransforms() {
     for (Collider2D* c : s.colliders) {
         Transform& t = c->transform();
         Vec3 scale = t.lossyScale();
-        bool changed = c->dirty_ || scale != c->builtScale_ || c->gameObject().layer() != c->builtLayer_ ||
-                       c->isTrigger != c->builtTrigger_;
+        bool changed = c->dirty_ || scale != c->builtScale_ || c->isTrigger != c->builtTrigger_;
         Rigidbody2D* rb = c->gameObject().GetComponentInParent<Rigidbody2D>();
         if (rb && !rb->isActiveAndEnabled()) rb = nullptr;
         if (rb != c->rigidbody_) changed = true;

@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace eng {

@@ -34,10 +34,6 @@ TweenHandle MoveX(Transform& t, float endX, float duration) {
     return Axis(t, &Transform::position, &Transform::SetPosition, &Vec3::x, endX, duration);
 }
 
-TweenHandle MoveY(Transform& t, float endY, float duration) {
-    return Axis(t, &Transform::position, &Transform::SetPosition, &Vec3::y, endY, duration);
-}
-
 TweenHandle LocalMoveX(Transform& t, float endX, float duration) {
     return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vec3::x, endX, duration);
 }
@@ -91,10 +87,6 @@ TweenHandle Jump(Transform& t, Vec3 end, float height, int count, float duration
 TweenHandle ShakePosition(Transform& t, float duration, const ShakeOptions& options) {
     return Linked(Shake([&t] { return t.localPosition(); }, [&t](Vec3 p) { t.SetLocalPosition(p); }, duration, options),
                   t);
-}
-
-TweenHandle ShakeScale(Transform& t, float duration, const ShakeOptions& options) {
-    return Linked(Shake([&t] { return t.localScale(); }, [&t](Vec3 s) { t.SetLocalScale(s); }, duration, options), t);
 }
 
 }  // namespace eng::Tweens

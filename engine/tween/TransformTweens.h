@@ -9,7 +9,6 @@ namespace eng::Tweens {
 
 TweenHandle Move(Transform& t, Vec3 end, float duration);
 TweenHandle MoveX(Transform& t, float endX, float duration);
-TweenHandle MoveY(Transform& t, float endY, float duration);
 TweenHandle LocalMove(Transform& t, Vec3 end, float duration);
 TweenHandle LocalMoveX(Transform& t, float endX, float duration);
 TweenHandle LocalMoveY(Transform& t, float endY, float duration);
@@ -24,6 +23,5 @@ TweenHandle MovePath(Transform& t, std::vector<Vec3> points, float duration, Pat
                      int resolution = 10);
 TweenHandle Jump(Transform& t, Vec3 end, float height, int count, float duration);
 TweenHandle ShakePosition(Transform& t, float duration, const ShakeOptions& options = {});
-TweenHandle ShakeScale(Transform& t, float duration, const ShakeOptions& options = {});
 
 }  // namespace eng::Tweens

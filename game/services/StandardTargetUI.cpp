@@ -1,7 +1,7 @@
 #include "game/services/StandardTargetUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/audio/LoopingSound.h"
 #include "game/services/CharacterUI.h"
 #include "game/services/InteractiveObjectUI.h"

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,6 +20,7 @@
 #include "game/world/CharacterManager.h"
 #include "game/world/Furniture.h"
 #include "game/world/FurnitureManager.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
 #include "game/world/TouchControl.h"
@@ -181,9 +184,20 @@ void CharacterControl::FollowFinger() {
         SetParentIfNot(RoomRoot());
     }
 
-    if (useXLimit) return;
-    eng::Vec3 p = transform().position();
-    transform().SetPosition(p + (target - p) * kFollowShare);
+    if (!useXLimit) {
+        eng::Vec3 p = transform().position();
+        transform().SetPosition(p + (target - p) * kFollowShare);
+    }
+    KeepInsideTheRoom(*cam);
+}
+
+void CharacterControl::KeepInsideTheRoom(const eng::Camera& cam) {
+    const eng::Vec3 p = transform().position();
+    eng::Vec3 kept = p;
+    if (const RoomBounds* bounds = RoomBounds::Ins()) kept.x = bounds->Clamp(p.x);
+    const float middle = cam.transform().position().y;
+    kept.y = std::clamp(p.y, middle - cam.orthographicSize, middle + cam.orthographicSize);
+    if (kept != p) transform().SetPosition(kept);
 }
 
 void CharacterControl::PanTowards(eng::Vec3 stop) {

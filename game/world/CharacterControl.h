@@ -11,6 +11,7 @@
 #include "game/world/CharacterState.h"
 
 namespace eng {
+class Camera;
 class CapsuleCollider2D;
 class CircleCollider2D;
 class GameObject;
@@ -95,6 +96,11 @@ private:
     // the air for a while, as well as when it meets the floor.
     bool LandsWithoutTheFloor();
     void PanTowards(eng::Vec3 stop);
+    // Riding with the camera as it pans to the room's end, or after a finger
+    // that jumped off the screen, a carried pet would pass into a side wall
+    // or over it and be thrown out of the room: it stays between the walls
+    // and on the screen.
+    void KeepInsideTheRoom(const eng::Camera& cam);
     void SetParentIfNot(eng::Transform* parent);
     eng::Transform* RoomRoot() const;
 

@@ -81,7 +81,7 @@ std::vector<CardSeen> Cards(const json& memory) {
 
 TEST(MiniGamesE2E, TheMemoryDemoTurnsCardsAndTheBoardOutlivesTheClock) {
     TempDir dir;
-    GameRun run = testing_support::RunGame(dir, Demo("memory.txt"), Joined(kRoomWithMiniGames));
+    GameRun run = testing_support::RunGame(dir, Demo("memory.script"), Joined(kRoomWithMiniGames));
     ASSERT_EQ(run.exitCode, 0);
     for (const char* screen : {"MiniGameUI", "GameMemoryUI"})
         EXPECT_TRUE(First(run, [&](const json& e) { return e["kind"] == "screen_open" && e["screen"] == screen; }))
@@ -111,7 +111,7 @@ TEST(MiniGamesE2E, ADriverReadingTheCardsFromTheDumpMatchesEveryPairInTime) {
     TempDir dir;
     e2e::LiveGame game(dir, kRoomWithMiniGames);
     // The demo's way in, up to its first card.
-    std::istringstream demo(Demo("memory.txt"));
+    std::istringstream demo(Demo("memory.script"));
     for (std::string line; std::getline(demo, line);) {
         if (line.empty() || line[0] == '#') continue;
         if (line.find("Board/Cards/Card") != std::string::npos) break;
@@ -148,7 +148,7 @@ TEST(MiniGamesE2E, ADriverReadingTheCardsFromTheDumpMatchesEveryPairInTime) {
 
 TEST(MiniGamesE2E, TheDriveDemoCollectsAHeartBumpsAndStopsAtTheFinish) {
     TempDir dir;
-    GameRun run = testing_support::RunGame(dir, Demo("drive.txt"), Joined(kRoomWithMiniGames));
+    GameRun run = testing_support::RunGame(dir, Demo("drive.script"), Joined(kRoomWithMiniGames));
     ASSERT_EQ(run.exitCode, 0);
     auto dumps = Dumps(run.events);
     ASSERT_EQ(dumps.size(), 3u);

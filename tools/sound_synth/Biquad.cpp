@@ -42,15 +42,6 @@ void Biquad::Set(FilterType type, double frequency, double q, double sampleRate)
     }
 }
 
-void Biquad::SetHighShelf(double frequency, double q, double gainDb, double sampleRate) {
-    auto [c, alpha] = AngleOf(frequency, q, sampleRate);
-    double a = std::pow(10.0, gainDb / 40);
-    double root = 2 * std::sqrt(a) * alpha;
-    SetCoefficients(a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c),
-           a * ((a + 1) + (a - 1) * c - root), (a + 1) - (a - 1) * c + root, 2 * ((a - 1) - (a + 1) * c),
-           (a + 1) - (a - 1) * c - root);
-}
-
 double Biquad::Process(double x) {
     double y = b0_ * x + z1_;
     z1_ = b1_ * x - a1_ * y + z2_;

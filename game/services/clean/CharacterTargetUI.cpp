@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/Sfx.h"

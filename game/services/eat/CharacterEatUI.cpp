@@ -3,7 +3,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Reflect.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/TransformTweens.h"
@@ -90,7 +90,7 @@ void CharacterEatUI::PlayWithDrink(DrinkToolUI& drink) {
     drink.isCompleted = true;
     eng::Transform& t = drink.transform();
     eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
-    seq.Insert(0, eng::Tweens::Move(t, At(PosDrink), 0.5f).OnComplete([this, &drink] {
+    seq.Insert(0, eng::Tweens::Move(t, At(PosDrink), 0.5f).OnComplete([&drink] {
         drink.LoopSound(kSfxDrink);  // until it is empty
         drink.Drinking();
     }));

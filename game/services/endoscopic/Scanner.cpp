@@ -5,7 +5,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/LoopingSound.h"
 

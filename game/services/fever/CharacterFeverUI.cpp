@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/Sfx.h"
 #include "game/services/CharacterUI.h"

@@ -24,7 +24,10 @@ std::string ModuleProblem(const ActionModule& module) {
     const auto* mask = dynamic_cast<const MaskMode*>(&module);
     if (!mask || mask->Pos.size() < 2 || !mask->Pos[0] || !mask->Pos[1]) return name + " needs its two places";
     if (!module.MaskObject) return name + " has no MaskObject";
-    if (!GameControl::Ins()) return name + " has no GameControl to draw its mask";
+    const GameControl* control = GameControl::Ins();
+    if (!control) return name + " has no GameControl to draw its mask";
+    // Without it the mask would show a texture nothing ever draws.
+    if (!control->EraseCam) return name + " has no erase camera to draw its mask";
     return {};
 }
 
@@ -67,6 +70,7 @@ void Level::PlayActionModule(int index) {
 void Level::Stop() {
     for (ActionModule* module : listAction) {
         if (!module) continue;
+        eng::Tweens::KillTweensOf(module->gameObject().handle());
         for (Item* item : module->listItem)
             if (item) eng::Tweens::KillTweensOf(item->gameObject().handle());
         for (TargetItem* target : module->listTargetItem)

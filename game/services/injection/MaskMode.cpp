@@ -1,8 +1,11 @@
 #include "game/services/injection/MaskMode.h"
 
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/UIDrawable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/services/injection/GameControl.h"
 #include "game/services/injection/Item.h"
@@ -33,6 +36,7 @@ void MaskMode::Init() {
     eng::Tweens::Move(item->transform(), Pos[1]->transform().position(), kSlideSeconds)
         .SetEase(eng::Ease::Linear)
         .OnComplete([item] { item->isEnableControl = true; });
+    RestoreBase();
     if (BaseObject) BaseObject->SetActive(true);
 }
 
@@ -44,15 +48,44 @@ void MaskMode::Complete() {
     ++levelContain->curOrderAction;
     Item* item = listItem[0];
     item->isEnableControl = false;
-    if (GameControl* control = GameControl::Ins()) {
-        control->isDrawing = false;
-        control->ClearToolStamps();
-    }
-    if (BaseObject) BaseObject->SetActive(false);
+    if (GameControl* control = GameControl::Ins()) control->isDrawing = false;
+    CleanAway();
     Level* level = levelContain;
     eng::Tweens::Move(item->transform(), Pos[0]->transform().position(), kSlideSeconds)
         .SetEase(eng::Ease::Linear)
         .OnComplete([level] { level->PlayActionModule(level->curOrderAction); });
+}
+
+void MaskMode::RestoreBase() {
+    if (!BaseObject) return;
+    if (!drawingsKnown_) {
+        drawingsKnown_ = true;
+        auto note = [this](eng::Component& c, eng::Color& color) {
+            drawings_.push_back({c.gameObject().handle(), &color, color.a});
+        };
+        for (eng::SpriteRenderer* s : BaseObject->GetComponentsInChildren<eng::SpriteRenderer>(true)) note(*s, s->color);
+        for (eng::UIDrawable* d : BaseObject->GetComponentsInChildren<eng::UIDrawable>(true)) note(*d, d->color);
+    }
+    for (const Drawing& d : drawings_)
+        if (eng::IsAlive(d.object)) d.color->a = d.alpha;
+}
+
+void MaskMode::CleanAway() {
+    auto clear = [this] {
+        if (GameControl* control = GameControl::Ins()) control->ClearToolStamps();
+        if (BaseObject) BaseObject->SetActive(false);
+    };
+    if (!BaseObject) {
+        clear();
+        return;
+    }
+    // Linked to the module: a closed level stops it with the rest.
+    eng::SequenceHandle seq = eng::Tweens::Sequence().SetLink(gameObject().handle());
+    for (eng::SpriteRenderer* s : BaseObject->GetComponentsInChildren<eng::SpriteRenderer>())
+        seq.Insert(0, eng::Tweens::Fade(*s, 0, kCleanSeconds).SetEase(eng::Ease::Linear));
+    for (eng::UIDrawable* d : BaseObject->GetComponentsInChildren<eng::UIDrawable>())
+        seq.Insert(0, eng::Tweens::Fade(*d, 0, kCleanSeconds).SetEase(eng::Ease::Linear));
+    seq.InsertCallback(kCleanSeconds, clear);
 }
 
 }  // namespace game

@@ -13,11 +13,14 @@ void ModulePiece::ReflectPiece(eng::Reflector& r) {
 
 void ModulePiece::Init() {
     haveSelected = false;
+    eng::Transform& t = transform();
     if (!homeKnown_) {
-        home_ = transform().localPosition();
+        home_ = {t.localPosition(), t.localEulerAngles(), t.localScale()};
         homeKnown_ = true;
     }
-    transform().SetLocalPosition(home_);
+    t.SetLocalPosition(home_.position);
+    t.SetLocalEulerAngles(home_.euler);
+    t.SetLocalScale(home_.scale);
 }
 
 void ModulePiece::Update() {

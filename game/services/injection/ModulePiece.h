@@ -15,7 +15,8 @@ public:
     bool haveSelected = false;
 
     // A module may be played again (the screen is kept): each play starts
-    // with the piece where the layout put it, neither held nor covered.
+    // with the piece as the layout put it (place, turn and size), neither
+    // held nor covered.
     virtual void Init();
     virtual void Selected() { haveSelected = true; }
     virtual void SelectedUpdate() {}
@@ -27,7 +28,11 @@ protected:
     void Update() override;
 
 private:
-    eng::Vec3 home_{};  // where the first play found it
+    // The pose the first play found it in.
+    struct Pose {
+        eng::Vec3 position, euler, scale;
+    };
+    Pose home_{};
     bool homeKnown_ = false;
 };
 

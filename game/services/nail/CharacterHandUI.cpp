@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ShowIfSet.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/audio/LoopingSound.h"

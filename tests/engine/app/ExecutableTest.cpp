@@ -110,3 +110,10 @@ TEST(Executable, BadCommandLineExitsOneWithUsage) {
                              "--headless --script /no/such/script", "--headless --data-dir ''"})
         EXPECT_EQ(RunGame(args).exitCode, 1) << args;
 }
+
+TEST(Executable, HelpPrintsTheUsageAndStartsNothing) {
+    RunResult r = RunGame("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("usage: pawhaven [--headless]", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("--set KEY=VALUE"), std::string::npos) << r.out;
+}

@@ -24,6 +24,8 @@ TEST(LaunchOptions, ParsesTheFullCommandLine) {
     EXPECT_EQ(o->settings[0].second, "http://127.0.0.1:8123/c.json") << "only the first '=' splits";
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->script, "-");
+    EXPECT_FALSE(o->help);
+    EXPECT_TRUE(LaunchOptions::Parse({"--headless", "--help"}, &error)->help);
 }
 
 TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {

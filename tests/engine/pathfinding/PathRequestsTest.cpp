@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "GridFixtures.h"
 #include "engine/pathfinding/PathRequests.h"
-#include "engine/pathfinding/PathSeeker.h"
 
 namespace {
 
 using eng::GridGraph;
 using eng::Path;
 using eng::PathRequests;
-using eng::PathSeeker;
 using pathtest::At;
 
 class PathRequestsTest : public testing::Test {
@@ -96,43 +93,6 @@ TEST_F(PathRequestsTest, CallbacksMayCancelOrRequestButNewRequestsWaitAFrame) {
     EXPECT_EQ(calls, (std::vector<int>{1}));
     requests.Process();
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));
-}
-
-TEST_F(PathRequestsTest, SeekerKeepsOnlyItsLatestRequest) {
-    PathSeeker seeker(requests);
-    EXPECT_TRUE(seeker.IsDone());
-    seeker.StartPath(At(0, 0), At(5, 0), Record(1));
-    seeker.StartPath(At(0, 0), At(4, 2), Record(2));  // replaces the first
-    EXPECT_FALSE(seeker.IsDone());
-    requests.Process();
-    EXPECT_EQ(calls, (std::vector<int>{2}));
-    EXPECT_TRUE(seeker.IsDone());
-
-    seeker.StartPath(At(0, 0), At(5, 0), Record(3));
-    seeker.Cancel();
-    EXPECT_TRUE(seeker.IsDone());
-    requests.Process();
-    EXPECT_EQ(calls, (std::vector<int>{2}));
-}
-
-TEST_F(PathRequestsTest, SeekerMayAskAgainFromItsOwnCallback) {
-    PathSeeker seeker(requests);
-    seeker.StartPath(At(0, 0), At(5, 0), [&](Path) {
-        calls.push_back(1);
-        seeker.StartPath(At(5, 0), At(0, 0), Record(2));  // walk back
-    });
-    requests.Process();
-    EXPECT_FALSE(seeker.IsDone());
-    requests.Process();
-    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-}
-
-TEST_F(PathRequestsTest, DestroyedSeekerGetsNoAnswer) {
-    auto seeker = std::make_unique<PathSeeker>(requests);
-    seeker->StartPath(At(0, 0), At(5, 0), Record(1));
-    seeker.reset();
-    requests.Process();
-    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <vector>
+
 #include "engine/pathfinding/GridPathfinder.h"
 #include "engine/pathfinding/Seeker.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "support/EngineTest.h"
 
@@ -68,4 +70,26 @@ TEST_F(SeekerTest, NoAnswerAfterTheWalkerOrTheGridIsGone) {
     other->Cancel();  // the grid is gone: safe
     EXPECT_TRUE(other->IsDone());
     EXPECT_FALSE(other->StartPath({0, 0, 0}, {1, 0, 0}, [&](Path) { ++answers; }));
+}
+
+TEST_F(SeekerTest, OnlyTheLatestRequestIsAnsweredAndACallbackMayAskAgain) {
+    auto* seeker = GameObject::Create("Pet")->AddComponent<Seeker>();
+    std::vector<int> calls;
+    seeker->StartPath({-5, -3, 0}, {5, -3, 0}, [&](Path) { calls.push_back(1); });
+    seeker->StartPath({-5, -3, 0}, {-2, -3, 0}, [&](Path) {  // replaces the first
+        calls.push_back(2);
+        seeker->StartPath({-2, -3, 0}, {-5, -3, 0}, [&](Path) { calls.push_back(3); });  // and walks back
+    });
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<int>{2}));
+    EXPECT_FALSE(seeker->IsDone());
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(seeker->IsDone());
+
+    seeker->StartPath({-5, -3, 0}, {5, -3, 0}, [&](Path) { calls.push_back(4); });
+    seeker->Cancel();
+    EXPECT_TRUE(seeker->IsDone());
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<int>{2, 3}));
 }

@@ -29,6 +29,10 @@ protected:
             for (int x = 0; x < 64; ++x) page.Set(x, y, x < 32 ? kRed : kGreen);
         ASSERT_TRUE(page.WritePng(dir + "/page0.png"));
     }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        RenderTest::TearDown();
+    }
     void WriteJson(const std::string& text) { std::ofstream(dir + "/atlas.json") << text; }
     std::string dir;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/pathfinding/GridPathfinder.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "game/app/GameManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "game/minigames/CardPet.h"
 #include "game/minigames/GameDriveUI.h"

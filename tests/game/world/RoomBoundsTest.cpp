@@ -1,11 +1,12 @@
 // The floor the pets may use is what the camera can show, less the columns of
 // the overlay's fixed controls at the room's ends; pets, their walk targets,
 // their litter and a new pet's arrival stay in it, and a pet outside walks in.
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/world/RoomBounds.h"
 #include "game/world/RoomFixture.h"
 
@@ -131,3 +132,56 @@ TEST_F(RoomBoundsTest, APetThrownHardAtTheEndOfTheBandBouncesOffItsWall) {
 }
 
 }  // namespace
+
+// Soak runs lost pets behind a side wall: carried to the room's end, a pet rode
+// with the panning camera into the wall and was thrown out behind it.
+TEST_F(RoomBoundsTest, APetCarriedAndThrownAnywhereStaysBetweenTheWallsAndLands) {
+    struct Flick {
+        const char* name;
+        float panX;        // canvas x of the side margin the pet is carried into first; 0: none
+        Vec2 carriedTo;    // where the finger then holds it
+        Vec2 flick;        // the finger's last jump, in one frame, before it lifts
+    };
+    const Flick flicks[] = {
+        {"into the left wall from the top corner", 50, {50, 120}, {-600, -100}},
+        {"into the right wall sideways", 1030, {1030, 1000}, {600, 0}},
+        {"up the left wall, the finger far above the screen", 50, {50, 120}, {0, -3000}},
+        {"over the left wall from mid-room at the top", 50, {930, 120}, {-1500, -300}},
+        {"over the right wall from mid-room at the top", 1030, {150, 120}, {1500, -300}},
+        {"very fast across the screen", 50, {60, 600}, {5000, -5000}},
+        {"straight up from the middle", 0, {540, 120}, {0, -5000}},
+    };
+    data->staticGameData.actionIdleRate = 100;  // landed pets stay out of the next one's way
+    for (const Flick& f : flicks) {
+        SCOPED_TRACE(f.name);
+        touch->PanTo(0);
+        Character* pet = AddPet({0, -7});
+        Vec2 finger = CanvasOfPet(pet);
+        Down(finger);
+        ASSERT_EQ(pet->characterControl->state, game::CharacterState::Selected);
+        if (f.panX != 0) {
+            Drag(finger, {f.panX, f.carriedTo.y}, 60);  // slowly: the pet keeps up with the finger
+            Frames(400);  // the camera reaches its stop
+            finger = {f.panX, f.carriedTo.y};
+        }
+        Drag(finger, f.carriedTo, 10);
+        Frames(30);
+        Move(f.carriedTo + f.flick);
+        Up(f.carriedTo + f.flick);
+        Vec3 p = pet->transform().position();
+        EXPECT_LE(p.y, camera->transform().position().y + camera->orthographicSize) << "let go on the screen";
+        ASSERT_TRUE(pet->characterControl->InFlight());
+        float leftmost = p.x, rightmost = p.x;
+        for (int frame = 0; frame < 300; ++frame) {
+            Frames(1);
+            p = pet->transform().position();
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << "frame " << frame;
+            leftmost = std::min(leftmost, p.x);
+            rightmost = std::max(rightmost, p.x);
+        }
+        EXPECT_GE(leftmost, bounds->Left() - 0.01f);
+        EXPECT_LE(rightmost, bounds->Right() + 0.01f);
+        EXPECT_FALSE(pet->characterControl->InFlight()) << "landed";
+        EXPECT_LT(p.y, -5.2f) << "on the floor";
+    }
+}

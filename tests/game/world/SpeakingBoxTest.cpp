@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/ui/StaticClass.h"

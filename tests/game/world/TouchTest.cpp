@@ -1,10 +1,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/ui/StaticClass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/GroundShadow.h"
+#include "game/world/RoomBounds.h"
 #include "game/world/RoomFixture.h"
 #include "game/world/TouchPoint.h"
 
@@ -172,7 +174,9 @@ TEST_F(TouchTest, CarryingAPetIntoTheLeftMarginPansToTheLeftMarkerAndTakesThePet
     float onScreen = pet->transform().position().x - CameraX();
     Frames(400);  // the finger stays in the margin
     EXPECT_NEAR(CameraX(), stop, 0.01f);
-    EXPECT_NEAR(pet->transform().position().x - CameraX(), onScreen, 1e-3) << "carried with the camera";
+    const float leftEnd = game::RoomBounds::Ins()->Left();
+    EXPECT_NEAR(pet->transform().position().x, std::max(CameraX() + onScreen, leftEnd), 1e-3)
+        << "carried with the camera, as far as the room's left end";
 
     Drag(edge, {540, finger.y}, 10);
     EXPECT_EQ(pet->transform().parent(), &manager->Map->transform());

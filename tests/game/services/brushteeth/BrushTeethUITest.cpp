@@ -1,7 +1,7 @@
 // Teeth brushing in game time: the toothbrush's offer, the pet's own
 // brushing with the foam, the towel's wipe, and the ways out.
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "game/data/StaticGameData.h"

@@ -5,7 +5,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "game/audio/LoopingSound.h"

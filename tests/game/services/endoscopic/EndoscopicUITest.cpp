@@ -8,7 +8,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/audio/LoopingSound.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/Clock.h"

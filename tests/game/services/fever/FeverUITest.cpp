@@ -1,7 +1,7 @@
 // Fever care in game time: the walk-in, the thermometer's column, the
 // sticker bringing it down, and the ways out.
 #include "engine/canvas/Image.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"

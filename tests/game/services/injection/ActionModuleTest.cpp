@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/framework/ServiceFixture.h"
 #include "game/services/injection/GameControl.h"
@@ -50,6 +51,7 @@ protected:
         return n;
     }
     int Stamps() const { return control->ToolLineParent->transform().childCount(); }
+    SpriteRenderer& Grime() const { return *mask().BaseObject->GetComponentInChildren<SpriteRenderer>(true); }
 
     // Holds the item, by where a player grips it, with its test point on a
     // target until the target has turned and told its module.
@@ -131,11 +133,37 @@ TEST_F(InjectionTest, ItsEdgeCases) {
              HoldOn(swab(), germ(1));
              EXPECT_EQ(level->curOrderAction, 2);
              EXPECT_FALSE(control->isDrawing);
-             Frames(1);
+             // The grime fades over what was rubbed clean, never back over it.
+             EXPECT_GT(Stamps(), 0);
+             EXPECT_LT(Grime().color.a, 1);
+             Seconds(game::MaskMode::kCleanSeconds);
              EXPECT_EQ(Stamps(), 0);
+             EXPECT_FALSE(mask().BaseObject->activeSelf());
              Seconds(game::MaskMode::kSlideSeconds + 0.05);
              EXPECT_FALSE(mask().gameObject().activeSelf());
              EXPECT_TRUE(jab().gameObject().activeSelf());
+         }},
+        {"a turned germ pops away, a turned star stays, and the next play brings both back as they were",
+         [this] {
+             const Vec3 starSize = star().transform().localScale();
+             PlayHandAndStar();
+             EXPECT_EQ(star().transform().localScale(), starSize);
+             const Vec3 germSize = germ(0).transform().localScale();
+             Seconds(game::MaskMode::kSlideSeconds + 0.05);
+             HoldOn(swab(), germ(0));
+             EXPECT_EQ(germ(0).transform().localScale(), (Vec3{0, 0, 0}));
+             EXPECT_EQ(germ(1).transform().localScale(), germSize) << "the other germ waits for its own turn";
+             EXPECT_EQ(Grime().color.a, 1) << "the spot stays grubby until its last germ is gone";
+             HoldOn(swab(), germ(1));
+             Seconds(game::MaskMode::kCleanSeconds);
+             screen->PlayLevel();
+             PlayHandAndStar();
+             EXPECT_TRUE(mask().BaseObject->activeSelf());
+             EXPECT_EQ(Grime().color.a, 1);
+             for (int i : {0, 1}) {
+                 EXPECT_EQ(germ(i).transform().localScale(), germSize);
+                 EXPECT_EQ(germ(i).transform().localEulerAngles().z, 0);
+             }
          }},
         {"stamps are laid at least 0.2 apart, and a new touch goes on from the last one",
          [this] {
@@ -153,6 +181,20 @@ TEST_F(InjectionTest, ItsEdgeCases) {
              control->OnEndClick();
              control->PlayDraw({1.1f, 0.3f, 0});
              EXPECT_EQ(Stamps(), 4);
+         }},
+        {"a finger still down from the last module moves nothing and rubs nothing",
+         [this] {
+             const Vec2 grip = PointOf(glove().gameObject()) - PointOf(*glove().PosRayCast);
+             Press(glove().gameObject());
+             MoveTo(PointOf(star().gameObject()) + grip, 0.4f);
+             Seconds(star().timeWait + game::Star::kTurnSeconds + 0.1);
+             ASSERT_TRUE(mask().gameObject().activeSelf());
+             const Vec3 left = glove().transform().position();
+             MoveTo(PointOf(germ(0).gameObject()), 0.5f);
+             MoveTo(PointOf(germ(1).gameObject()), 0.5f);
+             Release();
+             EXPECT_EQ(Stamps(), 0);
+             EXPECT_EQ(glove().transform().position(), left);
          }},
         {"the swab cannot be taken while it slides in",
          [this] {
@@ -218,6 +260,28 @@ TEST_F(InjectionTest, ClosingAtAnyMomentLeavesNothingRunningAndTheNextPlayStarts
              ASSERT_GT(Stamps(), 0);
              ASSERT_TRUE(control->isDrawing);
          }},
+        {"while a germ pops",
+         [this] {
+             PlayHandAndStar();
+             Seconds(game::MaskMode::kSlideSeconds + 0.05);
+             Press(swab().gameObject());
+             MoveTo(PointOf(germ(0).gameObject()) + (PointOf(swab().gameObject()) - PointOf(*swab().PosRayCast)), 0.3f);
+             while (!germ(0).callOneTime) Frames(1);
+             Release();
+             const float full = germ(1).transform().localScale().x;
+             for (int i = 0; i < 200 && germ(0).transform().localScale().x >= full; ++i) Frames(1);
+             ASSERT_LT(germ(0).transform().localScale().x, full);
+             ASSERT_EQ(mask().count, 0) << "still popping";
+         }},
+        {"while the rubbed spot fades clean",
+         [this] {
+             PlayHandAndStar();
+             Seconds(game::MaskMode::kSlideSeconds + 0.05);
+             HoldOn(swab(), germ(0));
+             HoldOn(swab(), germ(1));
+             ASSERT_TRUE(mask().BaseObject->activeSelf());
+             ASSERT_GT(Stamps(), 0);
+         }},
         {"on the last card", [this] {
              PlayHandAndStar();
              PlayMask();
@@ -252,6 +316,8 @@ TEST_F(InjectionTest, ClosingAtAnyMomentLeavesNothingRunningAndTheNextPlayStarts
         PlayHandAndStar();
         EXPECT_EQ(level->curOrderAction, 1);
         EXPECT_EQ(Stamps(), 0) << "the glove lays no stamps";
+        EXPECT_EQ(Grime().color.a, 1) << "a grubby spot again";
+        EXPECT_GT(germ(0).transform().localScale().x, 0);
         screen->PlayLevel();
         Frames(1);
     }

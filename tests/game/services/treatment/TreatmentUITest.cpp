@@ -1,7 +1,7 @@
 // Wound treatment in game time: the tube's cap, the dab spread on the wound,
 // the bandage, and the ways out.
 #include "engine/canvas/Image.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
