@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the browser (build/web/: html, js, wasm, data) and for
 # node (build/web-node/: the headless game and the test programs), with
-# Debian's emscripten. Installs what it needs first. The libraries are built
-# once from the pinned sources into a cache keyed by their versions.
+# Debian's emscripten (installed if missing; its system libraries come
+# prebuilt). The libraries are built once from the pinned sources into a
+# cache keyed by their versions.
 #   PAWHAVEN_WEB_DEPS   the pinned sources (default: ../shared/web-deps)
 #   PAWHAVEN_WEB_CACHE  where built libraries are kept (default: ~/.cache/pawhaven)
 #   PAWHAVEN_WEB_JOBS   parallel jobs (default: the number of cores)
@@ -19,7 +20,7 @@ if [ ! -f "$deps/SDL2-2.26.5.tar.gz" ]; then
     exit 1
 fi
 
-scripts/web/install.sh
+scripts/install-deps.sh emscripten
 export NODE_PATH=/usr/share/nodejs
 
 # The art and sounds are baked by the native tools.

@@ -55,6 +55,13 @@ function(ph_web_targets)
     # What SDL's audio calls in JavaScript (its context resumes at the first touch).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
 
+  # Parsing the same headers again is most of this build's time; on two
+  # cores that decides whether CI fits.
+  set(shared_headers <algorithm> <functional> <memory> <string> <vector> <nlohmann/json.hpp>
+      ${CMAKE_SOURCE_DIR}/engine/core/GameObject.h ${CMAKE_SOURCE_DIR}/engine/core/Reflect.h)
+  target_precompile_headers(ph_engine PRIVATE ${shared_headers})
+  target_precompile_headers(ph_game PRIVATE ${shared_headers})
+
   set(native_only)
   foreach(suite engine game)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${suite}/*.cpp)
@@ -85,6 +92,7 @@ function(ph_web_targets)
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${suite}_tests PRIVATE ph_game GTest::gtest GTest::gmock)
     target_compile_definitions(${suite}_tests PRIVATE PH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_precompile_headers(${suite}_tests PRIVATE ${shared_headers} <gtest/gtest.h> <gmock/gmock.h>)
     target_link_options(${suite}_tests PRIVATE ${node_options})
     add_dependencies(${suite}_tests content_copy pawhaven)
   endforeach()
