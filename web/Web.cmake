@@ -54,6 +54,9 @@ function(ph_web_targets)
     "SHELL:--preload-file ${PH_CONTENT_OUT}@${PH_CONTENT_OUT}"
     # What SDL's audio calls in JavaScript (its context resumes at the first touch).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
+  # The paw coin is the tab's icon.
+  add_custom_command(TARGET pawhaven_browser POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/content/art/icons/coin.svg ${PH_WEB_OUT}/favicon.svg)
 
   # Parsing the same headers again is most of this build's time; on two
   # cores that decides whether CI fits.
