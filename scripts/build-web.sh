@@ -31,7 +31,7 @@ if [ ! -f build/dev/build.ninja ]; then
 fi
 cmake --build "$native" --parallel "$jobs" --target content_copy bake_art synth_sounds >/dev/null
 
-key=$( { emcc --version | head -1; cat scripts/web/build-libs.sh; dpkg-query -W -f='${Version}' libgtest-dev;
+key=$( { emcc --version | sed -n 1p; cat scripts/web/build-libs.sh; dpkg-query -W -f='${Version}' libgtest-dev;
          nlohmann=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev); echo "$nlohmann";
          sha256sum "$deps"/*.tar.gz "$deps"/*.tgz | cut -d' ' -f1; } | sha256sum | cut -c1-16)
 cache=${PAWHAVEN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pawhaven}
