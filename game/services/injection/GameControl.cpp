@@ -104,6 +104,9 @@ bool GameControl::OnClick(eng::Vec2 pos) {
 
 void GameControl::OnDrag(eng::Vec2 pos) {
     if (!ItemSelected || !ItemSelected->isEnableControl) return;
+    // A finger held on from a module that has ended drags its hidden item no
+    // further, and so lays no stamps on the next module's mask.
+    if (!ItemSelected->gameObject().activeInHierarchy()) return;
     const eng::Vec3 world = ToWorld(pos);
     const eng::Vec3 to{world.x - offset.x, world.y - offset.y, 0};
     ItemSelected->transform().SetPosition(to);

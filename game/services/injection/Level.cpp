@@ -24,7 +24,10 @@ std::string ModuleProblem(const ActionModule& module) {
     const auto* mask = dynamic_cast<const MaskMode*>(&module);
     if (!mask || mask->Pos.size() < 2 || !mask->Pos[0] || !mask->Pos[1]) return name + " needs its two places";
     if (!module.MaskObject) return name + " has no MaskObject";
-    if (!GameControl::Ins()) return name + " has no GameControl to draw its mask";
+    const GameControl* control = GameControl::Ins();
+    if (!control) return name + " has no GameControl to draw its mask";
+    // Without it the mask would show a texture nothing ever draws.
+    if (!control->EraseCam) return name + " has no erase camera to draw its mask";
     return {};
 }
 

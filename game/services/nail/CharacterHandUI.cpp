@@ -3,12 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ShowIfSet.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Atlas.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
 #include "game/audio/LoopingSound.h"
@@ -57,6 +59,7 @@ void CharacterHandUI::Reflect(eng::Reflector& r) {
     r.State("padCurrent", padCurrent.id);
     r.State("padTmp", padTmp.id);
     r.State("suggestPickPadRoutine", eng::RoutineScheduler::IsRunning(suggestPickPadRoutine));
+    r.Field("paw", paw);
 }
 
 bool CharacterHandUI::LayoutComplete() const {
@@ -119,6 +122,15 @@ void CharacterHandUI::InitSetupPad(const PetSkinSave& petSkinSave) {
             if (pad[j]) pad[j]->InitSetupPad(row.sprPad[j]);
         return;
     }
+}
+
+void CharacterHandUI::WearFur(const PetSkinSave& petSkinSave) {
+    const std::string name = "services/nail/paw_" + petSkinSave.skinName;
+    if (!paw) return;
+    if (eng::Atlas::FindSprite(name))
+        paw->sprite.Set(name);
+    else
+        eng::Log::Warning("CharacterHandUI: no paw picture " + name + "; the layout's is shown");
 }
 
 void CharacterHandUI::PlayWithScrisor(eng::Transform& scrisor) {

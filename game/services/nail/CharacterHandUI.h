@@ -13,6 +13,7 @@
 
 namespace eng {
 class Button;
+class Image;
 class RectTransform;
 class Transform;
 }  // namespace eng
@@ -61,6 +62,7 @@ public:
     PadClass padCurrent;  // no id until a painting has finished
     PadClass padTmp;
     eng::RoutineHandle suggestPickPadRoutine;
+    eng::Image* paw = nullptr;  // the paw's picture, in the pet's own fur
 
     void Init() override;
 
@@ -69,6 +71,8 @@ public:
     void PaintJarsPlay();
     // The pads show the pet's current design (the layout's when it has none).
     void InitSetupPad(const PetSkinSave& petSkinSave);
+    // The paw is the pet's own: sprite services/nail/paw_<kind> (the layout's when the kind has none).
+    void WearFur(const PetSkinSave& petSkinSave);
     void OpentPickPadPanel();
     void ClosePickPadPanel();
     void SetupPadInHand(const std::vector<eng::AssetRef>& spr, const PadClass& padCur);

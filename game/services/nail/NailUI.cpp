@@ -12,7 +12,10 @@ CharacterHandUI* NailUI::Paw() const { return dynamic_cast<CharacterHandUI*>(Cha
 
 void NailUI::InitPieces() {
     ServiceUI::InitPieces();
-    if (CharacterHandUI* paw = Paw()) paw->InitSetupPad(petSkinSave);
+    if (CharacterHandUI* paw = Paw()) {
+        paw->WearFur(petSkinSave);
+        paw->InitSetupPad(petSkinSave);
+    }
 }
 
 void NailUI::BeforeResult() {

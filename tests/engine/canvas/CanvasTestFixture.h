@@ -6,7 +6,6 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/input/Input.h"
 #include "engine/render/RenderTestFixture.h"
 
 namespace testing_support {
@@ -54,18 +53,6 @@ protected:
     // Where a canvas point (y down) appears in window pixels.
     static eng::Vec2 Pixel(eng::Vec2 canvasPoint) { return eng::Screen::CanvasToScreen(canvasPoint); }
 
-    static void Down(eng::Vec2 at, int finger = 0) {
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Began, at);
-        Frames(1);
-    }
-    static void Move(eng::Vec2 to, int finger = 0) {
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Moved, to);
-        Frames(1);
-    }
-    static void Up(eng::Vec2 at, int finger = 0) {
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Ended, at);
-        Frames(1);
-    }
     static void Tap(eng::Vec2 at, int finger = 0) {
         Down(at, finger);
         Up(at, finger);

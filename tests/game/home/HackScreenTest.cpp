@@ -182,8 +182,35 @@ TEST_F(HackScreenTest, InjectionButtonPlaysTheScreensLevelAndABrokenLayoutLeadsB
             if (child["name"] == "Level") return child["children"][1]["components"][0];
         throw std::runtime_error("no Level in the layout");
     };
+    // The touch controller's component in the layout.
+    auto touchControl = [](nlohmann::json& layout) -> nlohmann::json& {
+        for (auto& child : layout["children"])
+            if (child["name"] == "GameControl") return child["components"][0];
+        throw std::runtime_error("no GameControl in the layout");
+    };
+    auto levelList = [](nlohmann::json& layout) -> nlohmann::json& {
+        for (auto& child : layout["children"])
+            if (child["name"] == "Level") return child["components"][0]["listAction"];
+        throw std::runtime_error("no Level in the layout");
+    };
     const Case cases[] = {
         {"the shipped layout", withLayout([](nlohmann::json&) {}), nullptr},
+        {"a number beyond any double",
+         [&] {
+             std::string text = nlohmann::json::parse(std::ifstream(real)).dump();
+             const std::string wait = "\"timeWait\":1.5";
+             ASSERT_NE(text.find(wait), std::string::npos);
+             text.replace(text.find(wait), wait.size(), "\"timeWait\":1e999");
+             std::ofstream(copy) << text;
+         },
+         "ui/InjectionsUI.json: number overflow"},
+        {"a level with no module", withLayout([&](nlohmann::json& layout) { levelList(layout) = nlohmann::json::array(); }),
+         "its Level has no module"},
+        {"a level naming a module that is not there",
+         withLayout([&](nlohmann::json& layout) { levelList(layout)[1] = "@Level/Nope:MaskMode"; }), "@Level/Nope"},
+        {"a touch controller without its erase camera",
+         withLayout([&](nlohmann::json& layout) { touchControl(layout).erase("EraseCam"); }), "erase camera"},
+
         {"no file", [&] { std::filesystem::remove(copy); }, "ui/InjectionsUI.json"},
         {"not JSON", [&] { std::ofstream(copy) << "{\"rect\": "; }, "ui/InjectionsUI.json"},
         {"a mask module without its places",

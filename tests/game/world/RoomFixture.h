@@ -9,7 +9,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/pathfinding/GridPathfinder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/TempDir.h"
@@ -148,18 +147,6 @@ protected:
         return CanvasOf(pet->transform().position() + eng::Vec3{0, 1.1f, 0});
     }
 
-    static void Down(eng::Vec2 at, int finger = 0) {
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Began, at);
-        Frames(1);
-    }
-    static void Move(eng::Vec2 to, int finger = 0) {
-        eng::Input::InjectTouch(finger, eng::TouchPhase::Moved, to);
-        Frames(1);
-    }
-    static void Up(eng::Vec2 at, int finger = 0, eng::TouchPhase phase = eng::TouchPhase::Ended) {
-        eng::Input::InjectTouch(finger, phase, at);
-        Frames(1);
-    }
     // A finger moved in a straight line, one step a frame.
     static void Drag(eng::Vec2 from, eng::Vec2 to, int frames, int finger = 0) {
         for (int i = 1; i <= frames; ++i) Move(from + (to - from) * (static_cast<float>(i) / frames), finger);

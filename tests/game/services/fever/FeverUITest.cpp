@@ -1,7 +1,10 @@
 // Fever care in game time: the walk-in, the thermometer's column, the
 // sticker bringing it down, and the ways out.
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/Clock.h"
 #include "game/services/HeartProcessBar.h"
@@ -86,6 +89,25 @@ TEST_F(FeverTest, TheColumnClimbsFrom1_5To4_5sAndTheStickerIsOfferedAt6s) {
     EXPECT_GT(sticker().transform().localScale().x, 0) << "the sticker pops in";
     WaitSinceHit(6.35);
     EXPECT_TRUE(sticker().IsReady);
+}
+
+TEST_F(FeverTest, TheTemperatureIsTakenWithTheBulbInTheMouthAndTheStemBelowTheEyes) {
+    OpenFever();
+    UseOnPet(thermometer());
+    WaitSinceHit(3);
+    // Every kind's face hangs on the same bones, so the cat stands for them all.
+    Skeleton& skeleton = *pet().characterUI->CharAnim->skeleton();
+    Transform& pose = pet().characterUI->CharAnim->transform();
+    auto bone = [&](const char* name) {
+        Vec2 at = skeleton.BoneWorld(skeleton.Data().FindBone(name)).Translation();
+        return pose.TransformPoint({at.x, at.y, 0});
+    };
+    const Vec3 mouth = bone("mouth"), eyes = bone("eyes");
+    ExpectNear(thermometer().transform().position(), mouth, 0.15f);
+    Vec2 corners[4];
+    thermometer().gameObject().GetComponent<RectTransform>()->GetWorldCorners(corners);
+    // The stem leans down from the bulb; one leaning up would lie across an eye.
+    for (const Vec2& corner : corners) EXPECT_LT(corner.y, (mouth.y + eyes.y) / 2);
 }
 
 TEST_F(FeverTest, TheStickerBringsTheColumnTo0_6AndTheResultScreenOpens7_5sAfterItsDrop) {

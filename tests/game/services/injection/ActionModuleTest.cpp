@@ -182,6 +182,20 @@ TEST_F(InjectionTest, ItsEdgeCases) {
              control->PlayDraw({1.1f, 0.3f, 0});
              EXPECT_EQ(Stamps(), 4);
          }},
+        {"a finger still down from the last module moves nothing and rubs nothing",
+         [this] {
+             const Vec2 grip = PointOf(glove().gameObject()) - PointOf(*glove().PosRayCast);
+             Press(glove().gameObject());
+             MoveTo(PointOf(star().gameObject()) + grip, 0.4f);
+             Seconds(star().timeWait + game::Star::kTurnSeconds + 0.1);
+             ASSERT_TRUE(mask().gameObject().activeSelf());
+             const Vec3 left = glove().transform().position();
+             MoveTo(PointOf(germ(0).gameObject()), 0.5f);
+             MoveTo(PointOf(germ(1).gameObject()), 0.5f);
+             Release();
+             EXPECT_EQ(Stamps(), 0);
+             EXPECT_EQ(glove().transform().position(), left);
+         }},
         {"the swab cannot be taken while it slides in",
          [this] {
              PlayHandAndStar();

@@ -5,11 +5,13 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/canvas/ScrollView.h"
+#include "engine/render/Atlas.h"
 #include "game/data/StaticGameData.h"
 #include "game/services/VictoryTop.h"
 #include "game/services/nail/Nail.h"
 #include "game/services/nail/NailFixture.h"
 #include "game/services/nail/PaintJarsToolUI.h"
+#include "game/services/nail/ScrisorToolUI.h"
 
 using namespace eng;
 using game::StaticClass;
@@ -41,6 +43,38 @@ TEST_F(NailTest, TheClawsGoInTheOrder3_2_1_0EachTipTiltingAtTheFirstSnipAndFalli
     }
     WaitSinceHit(8 + game::Nail::kFallSeconds + 0.05);
     for (game::Nail* claw : paw().nail) EXPECT_NEAR(claw->trans->transform().localPosition().y, game::Nail::kFallY, 1e-2);
+}
+
+TEST_F(NailTest, TheScissorsAndClawsStayOnTheScreenAtRestAndThroughTheWholeTrim) {
+    OpenNail(cat);
+    Vec2 screenCorners[4];
+    screen->gameObject().GetComponent<RectTransform>()->GetWorldCorners(screenCorners);
+    auto& scrisor = dynamic_cast<game::ScrisorToolUI&>(scissors());
+    std::vector<const GameObject*> pieces = {&scrisor.ImgPiece1->gameObject(), &scrisor.ImgPiece2->gameObject()};
+    for (const game::Nail* claw : paw().nail) pieces.push_back(claw->trans);
+    auto expectOnScreen = [&](double at) {
+        for (const GameObject* piece : pieces) {
+            Vec2 c[4];
+            piece->GetComponent<RectTransform>()->GetWorldCorners(c);
+            for (const Vec2& corner : c) {
+                EXPECT_GE(corner.x, screenCorners[0].x) << piece->name() << " at " << at << " s";
+                EXPECT_LE(corner.x, screenCorners[2].x) << piece->name() << " at " << at << " s";
+                EXPECT_GE(corner.y, screenCorners[0].y) << piece->name() << " at " << at << " s";
+                EXPECT_LE(corner.y, screenCorners[2].y) << piece->name() << " at " << at << " s";
+            }
+        }
+    };
+    WaitReady(scissors(), 30);
+    for (int i = 0; i < 20; ++i) {  // breathing at rest
+        Seconds(0.1);
+        expectOnScreen(0);
+    }
+    UseOnPet(scissors());
+    for (double at = 0.1; at < kCutSeconds; at += 0.1) {
+        WaitSinceHit(at);
+        expectOnScreen(at);
+        if (HasFailure()) return;
+    }
 }
 
 TEST_F(NailTest, ThePanelSlidesIn10_5SecondsAfterTheDropAndItsHintTapsTheFirstDesign) {
@@ -132,6 +166,18 @@ TEST_F(NailTest, ThePadsShowThePetsDesignOrTheLayoutsWhenItsIdIsNoDesign) {
         SCOPED_TRACE(c.pad);
         OpenNail({"cat", c.pad});
         EXPECT_EQ(PadSprite(0), c.toe);
+        screen->CloseBtnOnClick();
+        Frames(2);
+    }
+}
+
+TEST_F(NailTest, EveryKindHoldsOutAPawInItsOwnFur) {
+    for (const game::PetClass& kind : catalogue->petData.listPet) {
+        SCOPED_TRACE(kind.id);
+        OpenNail(kind.skin);
+        const std::string fur = "services/nail/paw_" + kind.skin.skinName;
+        EXPECT_EQ(paw().paw->sprite.name(), fur);
+        EXPECT_NE(Atlas::FindSprite(fur), nullptr);
         screen->CloseBtnOnClick();
         Frames(2);
     }
