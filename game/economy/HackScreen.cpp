@@ -63,10 +63,10 @@ void HackScreen::Start() {
     Bind(OpentMemoryGame, [this] { OpenMiniGame(StaticClass::GameMemoryUI); });
     Bind(OpentDriveGame, [this] { OpenMiniGame(StaticClass::GameDriveUI); });
     Bind(TutorialSleepBtn, [this] {
-        if (TutorialLessons::StartSleep()) StepAside();
+        if (TutorialLessons::StartSleep()) LeaveHome(true);
     });
     Bind(TutorialBrushTeethBtn, [this] {
-        if (TutorialLessons::StartBrushTeeth()) StepAsideForCare();
+        if (TutorialLessons::StartBrushTeeth()) LeaveHome(false);
     });
     for (size_t i = 0; i < OpenServiceBtns.size() && i < OpenServiceIds.size(); ++i)
         Bind(OpenServiceBtns[i], [this, id = OpenServiceIds[i]] {
@@ -74,7 +74,7 @@ void HackScreen::Start() {
                 OpenInjections();
                 return;
             }
-            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen)) StepAsideForCare();
+            if (OpenForFirstPet(ServiceEntry::RouteFor(id).screen)) LeaveHome(false);
         });
     Bind(CloseBtn, [this] { StepAside(); });
 }
@@ -108,7 +108,7 @@ void HackScreen::ShowFlags() {
 }
 
 void HackScreen::OpentUIService() {
-    if (OpenForFirstPet(StaticClass::EatUI)) StepAsideForCare();
+    if (OpenForFirstPet(StaticClass::EatUI)) LeaveHome(false);
 }
 
 bool HackScreen::OpenForFirstPet(const char* screen) {
@@ -124,7 +124,7 @@ bool HackScreen::OpenForFirstPet(const char* screen) {
 void HackScreen::OpenInjections() {
     CanvasManager* canvas = CanvasManager::Ins();
     if (!canvas) return;
-    StepAsideForCare();
+    LeaveHome(false);
     // Kept once built, as its close only hides it.
     BaseUIMenu* opened = canvas->OpenUI(StaticClass::InjectionsUI, {}, CanvasManager::kInFront, true);
     if (auto* injections = dynamic_cast<InjectionsUI*>(opened)) {
@@ -152,11 +152,15 @@ void HackScreen::StepAside() {
     if (CanvasManager* canvas = CanvasManager::Ins()) canvas->CloseUI(this);
 }
 
-void HackScreen::StepAsideForCare() {
-    // A care screen ends in the room overlay: the home under the panel goes too,
-    // or the overlay would come back over it.
+void HackScreen::LeaveHome(bool intoRoom) {
+    // What the panel opens ends in the room overlay: the home under the panel
+    // goes too, or the overlay would come back over it. A lesson that points
+    // into the room needs the room in sight at once.
     CanvasManager* canvas = CanvasManager::Ins();
-    if (canvas && canvas->IsScreenActive(StaticClass::HomeUI)) canvas->CloseUI(StaticClass::HomeUI);
+    if (canvas && canvas->IsScreenActive(StaticClass::HomeUI)) {
+        canvas->CloseUI(StaticClass::HomeUI);
+        if (intoRoom) BackToRoom();
+    }
     StepAside();
 }
 

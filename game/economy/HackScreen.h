@@ -68,7 +68,7 @@ private:
     bool OpenForFirstPet(const char* screen);
     // What the panel opened lies under it: it closes so that shows.
     void StepAside();
-    void StepAsideForCare();
+    void LeaveHome(bool intoRoom);
     void ShowFlags();
 
     eng::TweenHandle pop_;

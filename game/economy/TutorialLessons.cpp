@@ -13,6 +13,7 @@
 #include "game/world/CharacterManager.h"
 #include "game/world/FurnitureManager.h"
 #include "game/world/Seat.h"
+#include "game/world/TouchControl.h"
 
 namespace game::TutorialLessons {
 namespace {
@@ -38,7 +39,11 @@ bool StartSleep() {
         eng::Log::Warning("The sleep lesson needs a seat and a pet in the room");
         return false;
     }
-    tutorial->PlayTutorialSleep(seat->gameObject(), pets->listCharacter.front()->gameObject());
+    eng::GameObject& pet = pets->listCharacter.front()->gameObject();
+    // The room holds still for the lesson, so its pet and seat must be in sight.
+    if (TouchControl* room = TouchControl::Ins())
+        room->PanTo((seat->transform().position().x + pet.transform().position().x) / 2);
+    tutorial->PlayTutorialSleep(seat->gameObject(), pet);
     return true;
 }
 
