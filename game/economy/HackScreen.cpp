@@ -46,13 +46,13 @@ void HackScreen::Bind(eng::Button* button, std::function<void()> action) {
 }
 
 void HackScreen::Start() {
-    auto addTo = [](int (DynamicDataManager::*get)() const, void (DynamicDataManager::*set)(int)) {
-        return [get, set] {
-            if (DynamicDataManager* store = DynamicDataManager::Ins()) (store->*set)((store->*get)() + kGift);
+    auto addTo = [](void (DynamicDataManager::*add)(int)) {
+        return [add] {
+            if (DynamicDataManager* store = DynamicDataManager::Ins()) (store->*add)(kGift);
         };
     };
-    Bind(HackCoinBtn, addTo(&DynamicDataManager::NumCoin, &DynamicDataManager::SetNumCoin));
-    Bind(HackHeartBtn, addTo(&DynamicDataManager::NumHeart, &DynamicDataManager::SetNumHeart));
+    Bind(HackCoinBtn, addTo(&DynamicDataManager::AddNumCoin));
+    Bind(HackHeartBtn, addTo(&DynamicDataManager::AddNumHeart));
     Bind(OffUIGamePlayBtn, [this] { SetFlag(&HackManager::isOffUIGamePlay, true); });
     Bind(OnUIGamePlayBtn, [this] { SetFlag(&HackManager::isOffUIGamePlay, false); });
     Bind(OffPopcornBtn, [this] { SetFlag(&HackManager::isOffPopcorn, true); });

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -64,6 +65,16 @@ TEST_F(HackScreenTest, EachCoinPressAddsAHundredThroughTheStore) {
     EXPECT_EQ(scene.store->NumHeart(), 100);
     EXPECT_EQ(heartChanges, 1);
     EXPECT_EQ(DynamicDataManager::Store().GetInt(DynamicDataManager::NumCoinPrefString), 300) << "saved";
+}
+
+TEST_F(HackScreenTest, PressesAtAFullPurseHoldTheBalancesAtTheirTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    scene.store->SetNumCoin(kTop - 50);
+    scene.store->SetNumHeart(kTop);
+    Press("Balance/HackCoinBtn");
+    Press("Balance/HackHeartBtn");
+    EXPECT_EQ(scene.store->NumCoin(), kTop);
+    EXPECT_EQ(scene.store->NumHeart(), kTop);
 }
 
 TEST_F(HackScreenTest, FlagButtonsSwitchTheirOwnFlagOnlyAndShowIt) {
