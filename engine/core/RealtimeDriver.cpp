@@ -40,6 +40,9 @@ void RealtimeDriver::Run(double maxSeconds, double reportEvery, const PacingRepo
         stretchStart = now;
         stretchCpu = cpu;
     };
+    // Frames start on a fixed beat, so the sleep's overshoot does not add up
+    // into a rate under the target.
+    auto due = start;
     bool first = true;
     while (!Loop::quitRequested()) {
         auto now = Clock::now();
@@ -59,7 +62,10 @@ void RealtimeDriver::Run(double maxSeconds, double reportEvery, const PacingRepo
         // on top of it would miss the next refresh and halve the rate. A driver
         // that claims vsync but returns at once still gets the sleep.
         const bool displayWaited = g_presentPaced && end - now >= period * 3 / 4;
-        if (!displayWaited) std::this_thread::sleep_until(now + period);
+        due += period;
+        // After a stall the beat starts again instead of rushing to catch up.
+        if (displayWaited || end - due > period) due = end;
+        if (!displayWaited) std::this_thread::sleep_until(due);
     }
     flush(Clock::now());
 }

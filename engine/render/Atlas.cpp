@@ -85,17 +85,27 @@ namespace {
 
 // The baker writes each page twice: PNG to look at and ship, and raw pixels
 // beside it that load without decoding. The raw copy wins when it is there.
+std::string RawName(const std::string& png) {
+    return png.ends_with(".png") ? png.substr(0, png.size() - 4) + ".rgba" : std::string();
+}
+
 bool ReadPage(const std::string& dir, const std::string& png, PixelBuffer& out) {
-    std::string raw = png.ends_with(".png") ? png.substr(0, png.size() - 4) + ".rgba" : std::string();
+    const std::string raw = RawName(png);
     if (!raw.empty() && PixelBuffer::LoadRaw(dir + "/" + raw, out)) return true;
     return PixelBuffer::LoadPng(dir + "/" + png, out);
 }
 
 std::unique_ptr<Texture> LoadPage(const std::string& dir, const std::string& png) {
+    Texture::Reload reload = [dir, png](PixelBuffer& out) { return ReadPage(dir, png, out); };
+    int width = 0, height = 0;
+    // A window reads a page when it first draws it; until then its size will do.
+    const std::string raw = RawName(png);
+    if (!Texture::keepsPixels() && !raw.empty() && PixelBuffer::ReadRawSize(dir + "/" + raw, width, height))
+        return std::make_unique<Texture>("atlas/" + png, width, height, std::move(reload));
     PixelBuffer pixels;
     if (!ReadPage(dir, png, pixels)) return nullptr;
     auto page = std::make_unique<Texture>("atlas/" + png, std::move(pixels));
-    page->SetReload([dir, png](PixelBuffer& out) { return ReadPage(dir, png, out); });
+    page->SetReload(std::move(reload));
     return page;
 }
 

@@ -86,22 +86,46 @@ bool PixelBuffer::WritePng(const std::string& path) const {
 
 namespace eng {
 
-bool PixelBuffer::LoadRaw(const std::string& path, PixelBuffer& out) {
+namespace {
+
+// Opens a baked page and reads its header; null (logged when the file is
+// there but no such page) otherwise.
+SDL_RWops* OpenRaw(const std::string& path, int& width, int& height) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return false;
+    if (!rw) return nullptr;
     char magic[8] = {};
     uint32_t size[2] = {0, 0};
     const Sint64 total = SDL_RWsize(rw);
-    bool ok = SDL_RWread(rw, magic, 1, 8) == 8 && std::memcmp(magic, "PHRGBA1\n", 8) == 0 &&
-              SDL_RWread(rw, size, sizeof size, 1) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
-              size[1] <= 16384 && total == 16 + static_cast<Sint64>(size[0]) * size[1] * 4;
-    if (ok) {
-        out = PixelBuffer(static_cast<int>(size[0]), static_cast<int>(size[1]));
-        ok = SDL_RWread(rw, out.rgba.data(), 1, out.rgba.size()) == out.rgba.size();
+    const bool ok = SDL_RWread(rw, magic, 1, 8) == 8 && std::memcmp(magic, "PHRGBA1\n", 8) == 0 &&
+                    SDL_RWread(rw, size, sizeof size, 1) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
+                    size[1] <= 16384 && total == 16 + static_cast<Sint64>(size[0]) * size[1] * 4;
+    if (!ok) {
+        SDL_RWclose(rw);
+        Log::Error(path + ": not a baked page (bad header or size)");
+        return nullptr;
     }
+    width = static_cast<int>(size[0]);
+    height = static_cast<int>(size[1]);
+    return rw;
+}
+
+}  // namespace
+
+bool PixelBuffer::LoadRaw(const std::string& path, PixelBuffer& out) {
+    int width = 0, height = 0;
+    SDL_RWops* rw = OpenRaw(path, width, height);
+    if (!rw) return false;
+    out = PixelBuffer(width, height);
+    const bool ok = SDL_RWread(rw, out.rgba.data(), 1, out.rgba.size()) == out.rgba.size();
     SDL_RWclose(rw);
     if (!ok) Log::Error(path + ": not a baked page (bad header or size)");
     return ok;
+}
+
+bool PixelBuffer::ReadRawSize(const std::string& path, int& width, int& height) {
+    SDL_RWops* rw = OpenRaw(path, width, height);
+    if (rw) SDL_RWclose(rw);
+    return rw != nullptr;
 }
 
 }  // namespace eng

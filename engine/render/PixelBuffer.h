@@ -31,6 +31,9 @@ struct PixelBuffer {
     // 32-bit little-endian numbers, then the pixels. False (silent) when the
     // file is missing; false and logged when it is not such a file.
     static bool LoadRaw(const std::string& path, PixelBuffer& out);
+    // Only the size of such a file, checked against its length; the same
+    // answers as LoadRaw but nothing read beyond the header.
+    static bool ReadRawSize(const std::string& path, int& width, int& height);
     bool WritePng(const std::string& path) const;
 };
 

@@ -11,11 +11,15 @@ bool g_keepPixels = true;
 }
 
 void Texture::SetKeepPixels(bool keep) { g_keepPixels = keep; }
+bool Texture::keepsPixels() { return g_keepPixels; }
 
 Texture::Texture(std::string name, PixelBuffer pixels)
     : name_(std::move(name)), width_(pixels.width), height_(pixels.height), pixels_(std::move(pixels)) {}
 
 Texture::Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+
+Texture::Texture(std::string name, int width, int height, Reload reload)
+    : name_(std::move(name)), width_(width), height_(height), reload_(std::move(reload)) {}
 
 Texture::~Texture() { Release(); }
 
@@ -23,6 +27,11 @@ std::unique_ptr<Texture> Texture::LoadPng(const std::string& path, std::string n
     PixelBuffer pixels;
     if (!PixelBuffer::LoadPng(path, pixels)) return nullptr;
     return std::make_unique<Texture>(std::move(name), std::move(pixels));
+}
+
+void Texture::SetReload(Reload reload) {
+    reload_ = std::move(reload);
+    if (!g_keepPixels && reload_) pixels_ = PixelBuffer();
 }
 
 void Texture::Release() const {

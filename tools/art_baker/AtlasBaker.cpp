@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -23,6 +24,15 @@ bool DrawnWithPets(const std::string& spriteName) {
     for (const char* prefix : {"pets/", "pads/", "icons/", "fx/", "world/bubble", "room/shadow"})
         if (spriteName.starts_with(prefix)) return true;
     return false;
+}
+
+std::string PageGroup(const std::string& spriteName) {
+    for (const char* prefix : {"services/", "minigames/"}) {
+        if (!spriteName.starts_with(prefix)) continue;
+        const std::size_t end = spriteName.find('/', std::string_view(prefix).size());
+        return end == std::string::npos ? std::string() : spriteName.substr(0, end);
+    }
+    return {};
 }
 
 namespace {
@@ -158,10 +168,10 @@ void RemoveStalePages(const fs::path& outDir, int pageCount) {
 // slices stay as authored, the page rectangle ("pw", "ph") is what was drawn.
 int WriteAtlas(const fs::path& outDir, const std::vector<Source>& sources, const std::vector<Sprite*>& sprites,
                double scale, const AtlasPacker& packer, int padding, const std::vector<bool>& withPets,
-               BakeReport& report) {
+               const std::vector<int>& groups, BakeReport& report) {
     std::vector<PackSize> sizes;
     for (const Sprite* sprite : sprites) sizes.push_back({sprite->image.width(), sprite->image.height()});
-    const PackResult packed = packer.Pack(sizes, withPets);
+    const PackResult packed = packer.Pack(sizes, withPets, groups);
     std::vector<Image> pages;
     for (const PackSize& size : packed.pages) pages.emplace_back(size.width, size.height);
 
@@ -237,6 +247,8 @@ BakeReport AtlasBaker::Bake() const {
     const AtlasPacker packer(options_.maxPageSize, options_.padding);
     std::vector<PackSize> sizes;
     std::vector<bool> withPets;
+    std::vector<int> groups;
+    std::map<std::string, int> groupIds{{"", 0}};  // the shared art takes the first pages
     for (std::size_t i = 0; i < sources.size(); ++i) {
         if (!slots[i].error.empty()) {
             report.errors.push_back(slots[i].error);
@@ -245,6 +257,7 @@ BakeReport AtlasBaker::Bake() const {
         const Image& image = slots[i].sprite->image;
         sizes.push_back({image.width(), image.height()});
         withPets.push_back(DrawnWithPets(sources[i].name));
+        groups.push_back(groupIds.try_emplace(PageGroup(sources[i].name), static_cast<int>(groupIds.size())).first->second);
         if (!packer.Fits(sizes.back())) {
             report.errors.push_back(sources[i].path.string() + ": " + std::to_string(image.width()) + " x " +
                                     std::to_string(image.height()) + " px does not fit on a " +
@@ -258,7 +271,7 @@ BakeReport AtlasBaker::Bake() const {
         for (Slot& slot : slots) list.push_back(&*slot.sprite);
         return list;
     }();
-    report.pages = WriteAtlas(options_.outDir, sources, sprites, 1, packer, options_.padding, withPets, report);
+    report.pages = WriteAtlas(options_.outDir, sources, sprites, 1, packer, options_.padding, withPets, groups, report);
     if (report.ok() && !options_.halfOutDir.empty()) {
         // The same art at half size, for windows at half the reference size:
         // drawn one texel to a pixel, it is sharper and far cheaper to fill.
@@ -272,7 +285,7 @@ BakeReport AtlasBaker::Bake() const {
         }
         std::vector<Sprite*> halfSprites;
         for (Sprite& half : halves) halfSprites.push_back(&half);
-        WriteAtlas(options_.halfOutDir, sources, halfSprites, 0.5, packer, options_.padding, withPets, report);
+        WriteAtlas(options_.halfOutDir, sources, halfSprites, 0.5, packer, options_.padding, withPets, groups, report);
     }
     if (!report.ok()) return report;
     std::set<std::string> usedKeys;

@@ -40,4 +40,8 @@ class AtlasBaker {
 // its neighbours merge into one draw instead of several.
 bool DrawnWithPets(const std::string& spriteName);
 
+// The page group of a sprite: one per care screen and per mini-game (their
+// art is drawn nowhere else), empty for what the home and the room share.
+std::string PageGroup(const std::string& spriteName);
+
 }  // namespace artbaker

@@ -1,6 +1,7 @@
 #include "tools/art_baker/AtlasPacker.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #define STBRP_STATIC
@@ -14,15 +15,21 @@ bool AtlasPacker::Fits(PackSize size) const {
            size.height + 2 * padding_ <= maxPageSize_;
 }
 
-PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes, const std::vector<bool>& first) const {
+PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes, const std::vector<bool>& first,
+                             const std::vector<int>& groups) const {
     PackResult result;
     result.placements.resize(sizes.size());
-
-    std::vector<int> remaining(sizes.size());
+    std::map<int, std::vector<int>> byGroup;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         if (!Fits(sizes[i])) throw std::invalid_argument("sprite does not fit on a page");
-        remaining[i] = static_cast<int>(i);
+        byGroup[i < groups.size() ? groups[i] : 0].push_back(static_cast<int>(i));
     }
+    for (auto& [group, ids] : byGroup) PackPages(sizes, std::move(ids), first, result);
+    return result;
+}
+
+void AtlasPacker::PackPages(const std::vector<PackSize>& sizes, std::vector<int> remaining,
+                            const std::vector<bool>& first, PackResult& result) const {
     auto isFirst = [&first](int id) { return static_cast<std::size_t>(id) < first.size() && first[static_cast<std::size_t>(id)]; };
 
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(maxPageSize_));
@@ -33,11 +40,11 @@ PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes, const std::vect
         const int page = static_cast<int>(result.pages.size());
         PackSize used;
         std::vector<int> left;
-        // The grouped sprites go in first; the rest fill the space around them.
-        for (const bool grouped : {true, false}) {
+        // The `first` sprites go in first; the rest fill the space around them.
+        for (const bool leading : {true, false}) {
             std::vector<stbrp_rect> rects;
             for (const int id : remaining) {
-                if (isFirst(id) != grouped) continue;
+                if (isFirst(id) != leading) continue;
                 const PackSize& s = sizes[static_cast<std::size_t>(id)];
                 stbrp_rect r{};
                 r.id = id;
@@ -63,7 +70,6 @@ PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes, const std::vect
         std::sort(left.begin(), left.end());
         remaining.swap(left);
     }
-    return result;
 }
 
 }  // namespace artbaker

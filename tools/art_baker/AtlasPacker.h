@@ -27,10 +27,17 @@ class AtlasPacker {
     bool Fits(PackSize size) const;
     // Every size must pass Fits. Sizes marked in `first` (same order; empty:
     // none) are placed on each page before the others, so sprites drawn
-    // together (a pet's parts) share a page and batch into one draw.
-    PackResult Pack(const std::vector<PackSize>& sizes, const std::vector<bool>& first = {}) const;
+    // together (a pet's parts) share a page and batch into one draw. Sizes of
+    // different `groups` (same order; empty: all one) never share a page, so
+    // a screen's own art is uploaded only once that screen draws it; lower
+    // groups take the lower pages.
+    PackResult Pack(const std::vector<PackSize>& sizes, const std::vector<bool>& first = {},
+                    const std::vector<int>& groups = {}) const;
 
   private:
+    void PackPages(const std::vector<PackSize>& sizes, std::vector<int> remaining, const std::vector<bool>& first,
+                   PackResult& result) const;
+
     int maxPageSize_;
     int padding_;
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tools/art_baker/AtlasBaker.h"
+#include "tools/art_baker/AtlasPacker.h"
 #include "tools/art_baker/Image.h"
 #include "tools/art_baker/Subprocess.h"
 
@@ -290,6 +291,32 @@ TEST(BakedContentAtlas, WhatAPetDrawsSharesOnePage) {
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.size(), 1u) << "pet parts spread over " << pages.size() << " pages, first on page "
                                 << pages.begin()->first << ": " << pages.begin()->second.front();
+}
+
+TEST(AtlasPacker, SpritesOfDifferentGroupsNeverShareAPage) {
+    const artbaker::AtlasPacker packer(64, 1);
+    // Room for all three on one page, yet the middle one is of another group.
+    const artbaker::PackResult r = packer.Pack({{8, 8}, {8, 8}, {8, 8}}, {}, {0, 1, 0});
+    ASSERT_EQ(r.pages.size(), 2u);
+    EXPECT_EQ(r.placements[0].page, 0);
+    EXPECT_EQ(r.placements[2].page, 0);
+    EXPECT_EQ(r.placements[1].page, 1);
+}
+
+TEST(BakedContentAtlas, ACareScreenOrMiniGameHasPagesOfItsOwn) {
+    for (const char* dir : {"atlas", "atlas_half"}) {
+        SCOPED_TRACE(dir);
+        std::ifstream in(fs::path(PH_BINARY_DIR) / "content" / dir / "atlas.json");
+        const json atlas = json::parse(in);
+        std::map<int, std::map<std::string, std::string>> groups;  // page -> group -> a sprite of it
+        for (const auto& [name, sprite] : atlas["sprites"].items())
+            groups[sprite["page"].get<int>()].emplace(artbaker::PageGroup(name), name);
+        for (const auto& [page, named] : groups)
+            EXPECT_EQ(named.size(), 1u) << "page " << page << " mixes '" << named.begin()->second << "' and '"
+                                        << named.rbegin()->second << "'";
+        EXPECT_EQ(artbaker::PageGroup("services/bath/sponge"), "services/bath");
+        EXPECT_EQ(artbaker::PageGroup("ui/panel"), "");
+    }
 }
 
 }  // namespace

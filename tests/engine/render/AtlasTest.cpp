@@ -116,6 +116,37 @@ TEST_F(AtlasTest, RawPagesLoadInsteadOfPngAndABrokenOneFallsBack) {
     EXPECT_TRUE(log.Contains("page0.rgba: not a baked page"));
 }
 
+TEST_F(AtlasTest, AWindowReadsAPageOnFirstUseAndCutsTexturesFromItAfterItsPixelsWent) {
+    struct Case {
+        bool raw;  // the baker's raw page beside the PNG
+        Rgba colour;
+    };
+    for (const Case& c : {Case{false, kGreen}, Case{true, kBlue}}) {
+        SCOPED_TRACE(c.raw);
+        Atlas::Clear();
+        std::filesystem::remove(dir + "/page0.rgba");
+        if (c.raw) WriteRawPage(dir + "/page0.rgba", 64, 32, kBlue);
+        WriteJson(R"({"pages": ["page0.png"], "sprites": {
+            "bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32}}})");
+        Texture::SetKeepPixels(false);  // as a window does
+        const bool loaded = Atlas::Load(dir);
+        const Texture* page = loaded ? Atlas::FindSprite("bg/green")->texture : nullptr;
+        const bool empty = page && page->pixels().empty();
+        const bool uploaded = page && page->sdl() != nullptr;
+        Texture::SetKeepPixels(true);
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(empty) << "a page not drawn yet holds no pixels";
+        EXPECT_EQ(page->width(), 64);
+        EXPECT_TRUE(uploaded) << "read on first use";
+        EXPECT_TRUE(page->pixels().empty()) << "the uploaded page let its pixels go";
+        Texture* t = Atlas::FindTexture("bg/green");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), 32);
+        EXPECT_EQ(t->pixels().At(0, 0), c.colour);
+        EXPECT_EQ(t->pixels().At(31, 31), c.colour);
+    }
+}
+
 TEST_F(AtlasTest, ASpriteNameGivesATextureOfJustItsPixelsToRepeat) {
     // At full size, and baked at half size (a 32-unit sprite on 16 page pixels,
     // with the other colour right beside it on the page).
@@ -143,18 +174,3 @@ TEST_F(AtlasTest, ASpriteNameGivesATextureOfJustItsPixelsToRepeat) {
     }
 }
 
-TEST_F(AtlasTest, ATextureIsCutFromAPageThatLetItsPixelsGoInAWindow) {
-    WriteJson(R"({"pages": ["page0.png"], "sprites": {
-        "bg/green": {"page": 0, "x": 32, "y": 0, "w": 32, "h": 32}}})");
-    ASSERT_TRUE(Atlas::Load(dir));
-    const Texture* page = Atlas::FindSprite("bg/green")->texture;
-    Texture::SetKeepPixels(false);  // as a window does
-    ASSERT_NE(page->sdl(), nullptr);
-    Texture::SetKeepPixels(true);
-    ASSERT_TRUE(page->pixels().empty()) << "the uploaded page let its pixels go";
-    Texture* t = Atlas::FindTexture("bg/green");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->width(), 32);
-    EXPECT_EQ(t->pixels().At(0, 0), kGreen);
-    EXPECT_EQ(t->pixels().At(31, 31), kGreen);
-}
