@@ -9,6 +9,7 @@
 #include "engine/assets/NodeDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace eng {
 namespace {

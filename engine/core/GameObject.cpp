@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 

@@ -8,6 +8,7 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace eng {

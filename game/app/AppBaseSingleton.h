@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace game::app_base {
 

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Atlas.h"

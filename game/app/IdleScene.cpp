@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/app/IdleScene.h"
 #include "game/platform/AdsManager.h"
 

@@ -1,6 +1,9 @@
 #include "game/data/StaticDataManager.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/data/CatalogueCheck.h"
 #include "game/data/DataAsset.h"
 
@@ -17,6 +20,17 @@ std::string RelativeFileOf(const std::string& datapath, const std::string& asset
     std::string path = datapath + assetName;
     if (path.rfind("Data/", 0) == 0) path.replace(0, 4, "data");
     return path + ".json";
+}
+
+// A catalogue shows in a dump as the ids of its rows, as catalogue rows do
+// everywhere else.
+template <class... Lists>
+std::vector<std::string> RowIds(const Lists&... lists) {
+    std::vector<std::string> ids;
+    (..., [&] {
+        for (const auto& row : lists) ids.push_back(row.id);
+    }());
+    return ids;
 }
 
 }  // namespace
@@ -39,6 +53,28 @@ std::string StaticDataManager::DisplayNameOf(const std::string& assetName) const
 void StaticDataManager::Reflect(eng::Reflector& r) {
     Singleton::Reflect(r);
     r.State("IsDataLoaded", IsDataLoaded);
+    // The catalogues come from their assets, never from a layout.
+    if (!r.IsReading()) {
+        std::vector<std::string> pads = RowIds(padData.PadList);
+        r.Field("padData", pads);
+        std::vector<int> pills;
+        for (const PillAndBacteriaClass& row : pillAndBacteriaData.PillAndBacteriaList) pills.push_back(row.id);
+        r.Field("pillAndBacteriaData", pills);
+        std::vector<std::string> services =
+            RowIds(serviceData.ServiceList, serviceData.EmojiList, serviceData.FurnitureList);
+        r.Field("serviceData", services);
+        std::vector<std::string> furniture = RowIds(furnitureData.listFurniture);
+        r.Field("furnitureData", furniture);
+        std::vector<std::string> pets = RowIds(petData.listPet);
+        r.Field("petData", pets);
+        // staticGameData is passed over: twenty tuning values read as the asset has them.
+        std::vector<eng::AssetRef> clips = audioData.listAudioBGM;
+        clips.insert(clips.end(), audioData.listAudioSFX.begin(), audioData.listAudioSFX.end());
+        r.Field("audioData", clips, eng::AssetKind::Clip);
+        std::vector<eng::AssetRef> roads = driveData.listMap;
+        roads.insert(roads.end(), driveData.listDecor.begin(), driveData.listDecor.end());
+        r.Field("driveData", roads, eng::AssetKind::Prefab);
+    }
     r.Field("datapath", datapath);
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/GameModule.h"
 #include "support/EngineTest.h"
 

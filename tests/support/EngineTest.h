@@ -7,7 +7,7 @@
 #include "engine/app/EngineModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

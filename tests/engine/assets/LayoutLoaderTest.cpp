@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/assets/AssetsFixture.h"
 
 using namespace eng;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

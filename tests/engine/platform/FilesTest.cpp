@@ -5,6 +5,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/TextFile.h"
 

@@ -13,6 +13,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PrefStore.h"
 

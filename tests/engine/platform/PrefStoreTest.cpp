@@ -11,6 +11,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/PrefStore.h"
 
 namespace {

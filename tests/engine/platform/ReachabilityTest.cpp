@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/Reachability.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/Settings.h"
 
 namespace {

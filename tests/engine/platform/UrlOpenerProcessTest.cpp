@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "TempDir.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/TextFile.h"
 #include "engine/platform/UrlOpener.h"
 

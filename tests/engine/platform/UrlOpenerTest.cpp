@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "SkeletonFixtures.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 
 namespace {
 

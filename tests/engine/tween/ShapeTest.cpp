@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/tween/TweenPath.h"
 #include "tests/engine/tween/TweenFixture.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AdsFixture.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 

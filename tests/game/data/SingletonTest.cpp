@@ -1,4 +1,4 @@
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/app/AppBaseSingleton.h"
 #include "game/app/Singleton.h"
 #include "support/EngineTest.h"

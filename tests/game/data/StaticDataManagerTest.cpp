@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/TextFile.h"
 #include "game/data/StaticDataManager.h"
@@ -121,4 +124,25 @@ TEST_F(StaticDataManagerTest, ShippedContentLoadsWithoutAnyProblem) {
     EXPECT_EQ(m->audioData.listAudioBGM.size(), 2u);
     EXPECT_EQ(m->audioData.listAudioSFX.size(), 39u);
     EXPECT_EQ(m->audioData.listAudioSFX[38], (AssetRef{AssetKind::Clip, "sfx_38"}));
+}
+
+TEST_F(StaticDataManagerTest, DumpShowsEachCatalogueAsTheIdsOfItsRows) {
+    StaticDataManager* m = StartLoading(PH_CONTENT_DIR);
+    Frames(8);
+    ASSERT_TRUE(m->IsDataLoaded);
+    nlohmann::json d = Assets::Dump(m->gameObject())["components"]["StaticDataManager"];
+    EXPECT_EQ(d["IsDataLoaded"], true);
+    EXPECT_EQ(d["petData"].size(), 6u);
+    EXPECT_EQ(d["petData"][0], "pet_cat");
+    EXPECT_EQ(d["furnitureData"][0], "fur_cushion");
+    EXPECT_EQ(d["serviceData"][0], "clear");
+    EXPECT_EQ(d["serviceData"].size(), m->serviceData.ServiceList.size() + m->serviceData.EmojiList.size() +
+                                           m->serviceData.FurnitureList.size());
+    EXPECT_EQ(d["padData"].size(), 6u);
+    EXPECT_EQ(d["pillAndBacteriaData"].size(), 5u);
+    EXPECT_TRUE(d["pillAndBacteriaData"][0].is_number());
+    EXPECT_EQ(d["audioData"].size(), 41u);
+    EXPECT_EQ(d["audioData"][2], "sfx_0") << "music first, then the effects";
+    EXPECT_EQ(d["driveData"].size(), m->driveData.listMap.size() + m->driveData.listDecor.size());
+    EXPECT_EQ(d["datapath"], "Data/");
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/app/EventStream.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/ui/ScreenFixture.h"
 
 using namespace eng;

@@ -2,6 +2,7 @@
 
 #include "PetFurnitureFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Seat.h"
