@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the browser (build/web/: html, js, wasm, data) and for
 # node (build/web-node/: the headless game and the test programs), with
-# Debian's emscripten. Installs what it needs first. The libraries are built
-# once from the pinned sources into a cache keyed by their versions.
+# Debian's emscripten (installed if missing; its system libraries come
+# prebuilt). The libraries are built once from the pinned sources into a
+# cache keyed by their versions.
 #   PAWHAVEN_WEB_DEPS   the pinned sources (default: ../shared/web-deps)
 #   PAWHAVEN_WEB_CACHE  where built libraries are kept (default: ~/.cache/pawhaven)
 #   PAWHAVEN_WEB_JOBS   parallel jobs (default: the number of cores)
@@ -19,7 +20,7 @@ if [ ! -f "$deps/SDL2-2.26.5.tar.gz" ]; then
     exit 1
 fi
 
-scripts/web/install.sh
+scripts/install-deps.sh emscripten
 export NODE_PATH=/usr/share/nodejs
 
 # The art and sounds are baked by the native tools.
@@ -30,7 +31,7 @@ if [ ! -f build/dev/build.ninja ]; then
 fi
 cmake --build "$native" --parallel "$jobs" --target content_copy bake_art synth_sounds >/dev/null
 
-key=$( { emcc --version | head -1; cat scripts/web/build-libs.sh; dpkg-query -W -f='${Version}' libgtest-dev;
+key=$( { emcc --version | sed -n 1p; cat scripts/web/build-libs.sh; dpkg-query -W -f='${Version}' libgtest-dev;
          nlohmann=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev); echo "$nlohmann";
          sha256sum "$deps"/*.tar.gz "$deps"/*.tgz | cut -d' ' -f1; } | sha256sum | cut -c1-16)
 cache=${PAWHAVEN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pawhaven}

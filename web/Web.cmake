@@ -54,6 +54,16 @@ function(ph_web_targets)
     "SHELL:--preload-file ${PH_CONTENT_OUT}@${PH_CONTENT_OUT}"
     # What SDL's audio calls in JavaScript (its context resumes at the first touch).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
+  # The paw coin is the tab's icon.
+  add_custom_command(TARGET pawhaven_browser POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/content/art/icons/coin.svg ${PH_WEB_OUT}/favicon.svg)
+
+  # Parsing the same headers again is most of this build's time; on two
+  # cores that decides whether CI fits.
+  set(shared_headers <algorithm> <functional> <memory> <string> <vector> <nlohmann/json.hpp>
+      ${CMAKE_SOURCE_DIR}/engine/core/GameObject.h ${CMAKE_SOURCE_DIR}/engine/core/Reflect.h)
+  target_precompile_headers(ph_engine PRIVATE ${shared_headers})
+  target_precompile_headers(ph_game PRIVATE ${shared_headers})
 
   set(native_only)
   foreach(suite engine game)
@@ -85,6 +95,7 @@ function(ph_web_targets)
     target_include_directories(${suite}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${suite}_tests PRIVATE ph_game GTest::gtest GTest::gmock)
     target_compile_definitions(${suite}_tests PRIVATE PH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_precompile_headers(${suite}_tests PRIVATE ${shared_headers} <gtest/gtest.h> <gmock/gmock.h>)
     target_link_options(${suite}_tests PRIVATE ${node_options})
     add_dependencies(${suite}_tests content_copy pawhaven)
   endforeach()

@@ -6,7 +6,7 @@ import { extname, join, normalize, resolve } from 'node:path';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
 export function serve(folder, port = 0) {

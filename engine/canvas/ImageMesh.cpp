@@ -78,20 +78,17 @@ void ImageMesh::Sliced(DrawList& list, const Affine2& world, const UIRect& r, co
     const float ys[4] = {r.y, r.y + b * ky, r.yMax() - t * ky, r.yMax()};
     const float us[4] = {0, l / s.w, 1 - rt / s.w, 1};
     const float vs[4] = {0, b / s.h, 1 - t / s.h, 1};
-    Vec2 pos[16], uv[16];
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-            pos[j * 4 + i] = world.Apply({xs[i], ys[j]});
-            uv[j * 4 + i] = s.Uv(us[i], vs[j]);
-        }
-    int idx[54];
-    int n = 0;
+    // Nine quads rather than one mesh: an upright cell is blitted by the
+    // software renderer, where a big centre cell as two triangles shows a
+    // seam along its diagonal.
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            int a = j * 4 + i;
-            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) idx[n++] = k;
+            const Vec2 pos[4] = {world.Apply({xs[i], ys[j]}), world.Apply({xs[i + 1], ys[j]}),
+                                 world.Apply({xs[i + 1], ys[j + 1]}), world.Apply({xs[i], ys[j + 1]})};
+            const Vec2 uv[4] = {s.Uv(us[i], vs[j]), s.Uv(us[i + 1], vs[j]), s.Uv(us[i + 1], vs[j + 1]),
+                                s.Uv(us[i], vs[j + 1])};
+            list.AddQuad(s.texture, pos, uv, color, s.opaque);
         }
-    list.AddMesh(s.texture, pos, uv, std::span<const int>(idx, n), color);
 }
 
 void ImageMesh::Filled(DrawList& list, const Affine2& world, const UIRect& rect, const Sprite* sprite, Color color,

@@ -9,7 +9,7 @@ namespace eng {
 
 SDL_Texture* RenderTexture::Create() const {
     SDL_Texture* t =
-        SDL_CreateTexture(RenderDevice::sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width(), height());
+        SDL_CreateTexture(RenderDevice::sdl(), RenderDevice::targetFormat(), SDL_TEXTUREACCESS_TARGET, width(), height());
     if (!t) Log::Error("cannot create render texture '" + name() + "': " + SDL_GetError());
     return t;
 }

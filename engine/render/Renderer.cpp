@@ -66,15 +66,20 @@ SDL_Rect ToRect(const Viewport& v) {
     return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w), static_cast<int>(v.h)};
 }
 
-// SDL blends two surfaces of one byte order on a SIMD path on some CPUs that
-// rounds differently from its portable code. A frame with a byte order unlike
-// the textures' (RGBA32) and SDL's own scaling buffer's (ARGB8888) takes the
-// portable code for every blend.
-constexpr uint32_t kPortableFormat = SDL_PIXELFORMAT_RGBA8888;
+// SDL blends two surfaces whose colours sit at the same bits on a SIMD path
+// on some CPUs, and stretches on one, which round differently from its
+// portable code. Headless shots that are compared across builds keep every
+// blend between unlike layouts: textures are RGBA32 (ABGR), SDL's scaling
+// and fill buffers ARGB8888 or the target's own; the frame has no alpha
+// (a fill's buffer then is ARGB8888) and render targets are BGRA.
+constexpr uint32_t kPortableFrame = SDL_PIXELFORMAT_RGBX8888;
+constexpr uint32_t kPortableTarget = SDL_PIXELFORMAT_BGRA8888;
+
+uint32_t TargetFormat() { return State().portableBlending ? kPortableTarget : uint32_t{SDL_PIXELFORMAT_RGBA32}; }
 
 bool CreateSurfaceRenderer(int width, int height) {
     RendererState& s = State();
-    const uint32_t format = s.portableBlending ? kPortableFormat : uint32_t{SDL_PIXELFORMAT_RGBA32};
+    const uint32_t format = s.portableBlending ? kPortableFrame : uint32_t{SDL_PIXELFORMAT_RGBA32};
     s.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, format);
     if (s.surface) s.renderer = SDL_CreateSoftwareRenderer(s.surface);
     if (!s.renderer) {
@@ -88,7 +93,7 @@ void DestroyDevice() {
     RendererState& s = State();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.renderer = nullptr;
-    RenderDevice::Set(nullptr);
+    RenderDevice::Set(nullptr, TargetFormat());
     if (s.surface) SDL_FreeSurface(s.surface);
     s.surface = nullptr;
 }
@@ -98,7 +103,7 @@ void AdoptDevice() {
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     s.software = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    RenderDevice::Set(s.renderer);
+    RenderDevice::Set(s.renderer, TargetFormat());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     Screen::SetSize(w, h);

@@ -20,17 +20,24 @@ cmake_lib() {  # folder, then its options
     echo "  $dir done"
 }
 
-mkdir -p "$prefix/include" "$prefix/lib"
+mkdir -p "$prefix/include" "$prefix/lib" "$prefix/share/cmake"
+cp -r /usr/include/nlohmann "$prefix/include/"
+cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
-# SQLite and the header-only libraries first: they take seconds.
+# SDL2's configure links every check through node and keeps one core busy for
+# minutes: the libraries that do not need SDL build beside it.
+sdl2() {
+    unpack SDL2-2.26.5.tar.gz
+    cmake_lib SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+        -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF
+}
+sdl2 & sdl_job=$!
+
 unpack better-sqlite3-12.11.1.tgz
 emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$work/package/deps/sqlite3/sqlite3.c" -o "$work/sqlite3.o"
 emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
 cp "$work/package/deps/sqlite3/sqlite3.h" "$prefix/include/"
 echo "  sqlite done"
-cp -r /usr/include/nlohmann "$prefix/include/"
-mkdir -p "$prefix/share/cmake"
-cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
 unpack box2d-2.4.1.tar.gz
 cmake_lib box2d-2.4.1 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
@@ -38,19 +45,18 @@ cmake_lib box2d-2.4.1 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DB
 cp -r /usr/src/googletest "$work/googletest"
 cmake_lib googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=ON -DINSTALL_GTEST=ON
 
-unpack SDL2-2.26.5.tar.gz
-cmake_lib SDL2-2.26.5 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF
-
 unpack SDL2_ttf-2.22.0.tar.gz
 unpack freetype-sdl-12c5e62.tar.gz
 unpack harfbuzz-sdl-516b7ed.tar.gz
 rm -rf "$work/SDL2_ttf-2.22.0/external/freetype" "$work/SDL2_ttf-2.22.0/external/harfbuzz"
 mv "$work/freetype-sdl-12c5e62" "$work/SDL2_ttf-2.22.0/external/freetype"
 mv "$work/harfbuzz-sdl-516b7ed" "$work/SDL2_ttf-2.22.0/external/harfbuzz"
-cmake_lib SDL2_ttf-2.22.0 -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=ON -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
-
 unpack SDL2_mixer-2.8.1.tar.gz
+wait "$sdl_job"
+
+cmake_lib SDL2_ttf-2.22.0 -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=ON -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF &
+ttf_job=$!
 cmake_lib SDL2_mixer-2.8.1 -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
+wait "$ttf_job"

@@ -51,10 +51,16 @@ export function readPng(path) {
   return { width, height, rgba };
 }
 
-// The largest difference of any channel of any pixel (Infinity when the sizes differ).
-export function maxDifference(a, b) {
-  if (a.width !== b.width || a.height !== b.height) return Infinity;
-  let most = 0;
-  for (let i = 0; i < a.rgba.length; ++i) most = Math.max(most, Math.abs(a.rgba[i] - b.rgba[i]));
-  return most;
+// The largest difference of any channel of any pixel, and how many pixels
+// differ by more than `tolerance` (Infinity both when the sizes differ).
+export function differences(a, b, tolerance) {
+  if (a.width !== b.width || a.height !== b.height) return { most: Infinity, over: Infinity };
+  let most = 0, over = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    let pixel = 0;
+    for (let c = 0; c < 4; ++c) pixel = Math.max(pixel, Math.abs(a.rgba[i + c] - b.rgba[i + c]));
+    most = Math.max(most, pixel);
+    over += pixel > tolerance;
+  }
+  return { most, over };
 }

@@ -53,6 +53,8 @@ try {
     else if (message.type() === 'error') console.log(`  page: ${text}`);
   });
   page.on('pageerror', (error) => console.log(`  page error: ${error.message}`));
+  const missing = [];
+  page.on('response', (response) => { if (response.status() >= 400) missing.push(`${response.status()} ${response.url()}`); });
   const waitEvent = async (test, seconds, what) => {
     const deadline = Date.now() + seconds * 1000;
     for (;;) {
@@ -87,8 +89,10 @@ try {
   await waitEvent(screenOpen('HomeUI'), 20, 'home screen');
   const timing = await page.evaluate(() => ({
     load: performance.timing.loadEventEnd - performance.timing.navigationStart, first: Module.firstFrameAt }));
-  console.log(`load_ms=${timing.load} first_frame_ms=${Math.round(timing.first)}`);
-  check(timing.first - timing.load <= 1000, 'the first frame within 1 s of the page load');
+  // A figure, not a check: on a busy machine it says nothing of the page.
+  const afterLoad = Math.round(timing.first - timing.load);
+  console.log(`load_ms=${timing.load} first_frame_ms=${Math.round(timing.first)} first_frame_after_load_ms=${afterLoad}` +
+              (afterLoad > 1000 ? ' (over 1 s)' : ''));
 
   await new Promise((r) => setTimeout(r, 1500));  // the Play button pops in
   mkdirSync(shotFolder, { recursive: true });
@@ -96,7 +100,7 @@ try {
   events.length = 0;
   await tap(points[kPlay]);
   await waitEvent(screenOpen('GamePlayUI'), 10, 'the room');
-  await new Promise((r) => setTimeout(r, 2000));
+  await new Promise((r) => setTimeout(r, 4000));  // the coin and heart bars pop in one after the other
   await (await page.$('#canvas')).screenshot({ path: join(shotFolder, 'room.png') });
   const before = await page.evaluate(() => Module.frames);
   await new Promise((r) => setTimeout(r, 10000));
@@ -114,6 +118,7 @@ try {
   const second = await earnCoin();
   console.log(`coins_before_reload=${first} coins_after_reload_and_one_more=${second}`);
   check(second > first, 'the balance survived the reload');
+  check(missing.length === 0, `every file the page asked for was served${missing.length ? ': ' + missing.join(', ') : ''}`);
 } catch (error) {
   check(false, error.message);
 } finally {

@@ -153,6 +153,32 @@ TEST_F(ImageTest, NineSliceKeepsCornersAtTheirSize) {
     EXPECT_EQ(img->rectTransform().size(), (Vec2{30, 30}));
 }
 
+// A card the size of most of the screen: its stretched middle is one flat
+// colour to the last pixel, with no seam along the middle's diagonal.
+TEST_F(ImageTest, ABigNineSliceMiddleHasNoSeam) {
+    // On a page as big as the atlas's, as the game's cards are.
+    PixelBuffer p(2048, 2048);
+    p.Fill(kGreen);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) p.Set(858 + x, 668 + y, (x >= 48 && x < 152 && y >= 48 && y < 152) ? kRed : kBlue);
+    Texture* t = Atlas::AddTexture(std::make_unique<Texture>("card", std::move(p)));
+    Sprite s;
+    s.name = "ui/card";
+    s.texture = t;
+    s.x = 858;
+    s.y = 668;
+    s.w = s.h = 200;
+    s.border[0] = s.border[1] = s.border[2] = s.border[3] = 48;
+    Atlas::AddSprite(s);
+    Image* img = Box("Card", {541, 961}, {960, 1680});  // 480 x 840 px, off the pixel grid by half a pixel
+    img->sprite.Set("ui/card");
+    img->type = Image::Type::Sliced;
+    PixelBuffer f = Capture();
+    // The card spans 30.5..510.5 x 60.5..900.5 px; its borders are 24 px.
+    const int x0 = 55, y0 = 85, x1 = 486, y1 = 876;
+    EXPECT_EQ(CountColor(f, kRed, x0, y0, x1, y1), (x1 - x0) * (y1 - y0));
+}
+
 TEST_F(ImageTest, RawImageShowsTheTextureThroughItsUvRect) {
     // Left half red, right half green; wide enough for the software rasteriser's
     // texel rounding to stay well inside each half.
