@@ -26,6 +26,7 @@
 #include "game/services/TargetTool.h"
 #include "game/services/UIManager.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/PopIn.h"
 #include "game/ui/StaticClass.h"
 
 namespace game {
@@ -130,11 +131,11 @@ void ServiceUI::PopInFirstTool(InteractiveObjectUI& tool, float delay, std::func
 void ServiceUI::StartClockAndBar() {
     if (clock) {
         clock->PlayClock();
-        eng::ShowIfSet(clock, true);
+        PopIn(*clock, kPopInSeconds);
     }
     if (heartProcessBar) {
         heartProcessBar->PlayHeartProcess();
-        eng::ShowIfSet(heartProcessBar, true);
+        PopIn(*heartProcessBar, kPopInSeconds);
     }
 }
 

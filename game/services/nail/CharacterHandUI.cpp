@@ -23,6 +23,7 @@
 #include "game/services/nail/PadItem.h"
 #include "game/services/nail/PaintJarsToolUI.h"
 #include "game/services/nail/ScrisorToolUI.h"
+#include "game/ui/PopIn.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterManager.h"
 
@@ -236,7 +237,7 @@ void CharacterHandUI::PaintJarsPlay() {
                                    painting_ = false;
                                    padCurrent = padTmp;
                                    OpentPickPadPanel();
-                                   eng::ShowIfSet(CompleteButton, true);
+                                   if (CompleteButton) PopIn(*CompleteButton, kButtonPopInSeconds);
                                    WearOnPetInService(padTmp.id);
                                }));
 }

@@ -39,6 +39,7 @@ public:
     static constexpr float kPanelInX = -50;
     static constexpr float kPanelSeconds = 1;
     static constexpr float kPanelCloseDelay = 0.5f;
+    static constexpr float kButtonPopInSeconds = 0.3f;
     // Painting: the jar reaches pad i at kPadStart + kPadEvery * i.
     static constexpr float kPadStart = 0.5f;
     static constexpr float kPadEvery = 4;

@@ -1,6 +1,7 @@
 // The bath in game time: the order of the steps, each tool's timings, and the
 // two ways out.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -48,6 +49,17 @@ TEST_F(BathTest, TheClockAndBarStartWithTheBrushNotWithTheScreen) {
     EXPECT_TRUE(screen->heartProcessBar->gameObject().activeSelf());
     Seconds(screen->perfectTimePlay / 2);
     EXPECT_NEAR(screen->heartProcessBar->FillImg->fillAmount, 0.5, 0.01);
+}
+
+TEST_F(BathTest, TheClockAndBarPopInRatherThanAppearAtOnce) {
+    OpenBath(cat);
+    const std::pair<Transform*, float> parts[] = {
+        {&screen->clock->transform(), screen->clock->transform().localScale().x},
+        {&screen->heartProcessBar->transform(), screen->heartProcessBar->transform().localScale().x}};
+    while (!screen->clock->gameObject().activeSelf()) Frames(1);
+    for (const auto& [part, size] : parts) EXPECT_LT(part->localScale().x, size / 2) << part->gameObject().name();
+    Seconds(game::ServiceUI::kPopInSeconds + 0.05);
+    for (const auto& [part, size] : parts) EXPECT_FLOAT_EQ(part->localScale().x, size) << part->gameObject().name();
 }
 
 TEST_F(BathTest, AToolCannotBePickedUpDuringItsPopIn) {

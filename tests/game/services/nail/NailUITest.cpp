@@ -125,8 +125,11 @@ TEST_F(NailTest, AChosenDesignIsOnlyWornOnceItsPaintingEnds21_5SecondsAfterTheJa
     EXPECT_EQ(PadSprite(4), "pads/stars/hand_palm");  // the last pad has had its 2.5 s by 19.5 s
     WaitSinceHit(kPaintSeconds + 0.05);
     EXPECT_TRUE(CompleteShown());
+    EXPECT_LT(paw().CompleteButton->transform().localScale().x, 0.8f) << "the button pops in";
     EXPECT_EQ(paw().padCurrent.id, "stars");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(PadSprite(i), "pads/stars/hand_toe");
+    WaitSinceHit(kPaintSeconds + game::CharacterHandUI::kButtonPopInSeconds + 0.05);
+    EXPECT_FLOAT_EQ(paw().CompleteButton->transform().localScale().x, 1);
 }
 
 TEST_F(NailTest, PaintingTwiceCarriesTheSecondDesignToTheResultScreenWhoseHintLedThereByTheCompleteButton) {
