@@ -287,6 +287,9 @@ TEST_F(AudioManagerTest, CoinsLandingInARunClimbAScaleAndStartAgainAfterAPause) 
     // A pooled source that played a raised note plays the next effect as built.
     Seconds(2);
     for (int i = 0; i < 6; ++i) audio->PlaySFX(3);
-    for (AudioSource* s : audio->listAudioSourceSFX)
-        if (s->isPlaying()) EXPECT_FLOAT_EQ(s->pitch, 1);
+    for (AudioSource* s : audio->listAudioSourceSFX) {
+        if (s->isPlaying()) {
+            EXPECT_FLOAT_EQ(s->pitch, 1);
+        }
+    }
 }
