@@ -10,6 +10,8 @@
 #include <set>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixLimiter.h"
+#include "engine/audio/Resample.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -68,10 +70,35 @@ const AudioClip* AudioClip::Get(const std::string& name) {
     if (!AudioDevice::IsNull()) {
         chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) return fail(std::string("cannot decode ") + path + ": " + Mix_GetError());
+        // The device mixes float samples; the limiter gives the level back.
+        auto* samples = reinterpret_cast<float*>(chunk->abuf);
+        for (Uint32 i = 0; i < chunk->alen / sizeof(float); ++i) samples[i] *= MixLimiter::kHeadroom;
     }
     auto clip = std::make_unique<AudioClip>(name, duration, peak, chunk);
     const AudioClip* raw = clip.get();
     cache[name] = std::move(clip);
+    return raw;
+}
+
+const AudioClip* AudioClip::Get(const std::string& name, float pitch) {
+    if (pitch == 1) return Get(name);
+    const AudioClip* base = Get(name);
+    if (!base || pitch <= 0) return base;
+    auto& cache = Cache();
+    std::string key = name + "@" + std::to_string(pitch);
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+
+    auto clip = std::make_unique<AudioClip>(name, base->duration() / pitch, base->peak(), nullptr);
+    if (Mix_Chunk* chunk = base->chunk()) {
+        int channels = 2;
+        Mix_QuerySpec(nullptr, nullptr, &channels);
+        clip->ownSamples_ = Resample(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float),
+                                     channels, pitch);
+        clip->chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->ownSamples_.data()),
+                                         static_cast<Uint32>(clip->ownSamples_.size() * sizeof(float)));
+    }
+    const AudioClip* raw = clip.get();
+    cache[key] = std::move(clip);
     return raw;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A sound by name ("sfx_3" is <sounds>/sfx_3.wav), loaded once and shared.
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -10,6 +11,9 @@ class AudioClip {
 public:
     // Null (logged once) when the file is missing or not a WAV.
     static const AudioClip* Get(const std::string& name);
+    // The clip played at another speed (2 = an octave up, half as long),
+    // made once from the clip and kept like it.
+    static const AudioClip* Get(const std::string& name, float pitch);
     static void UnloadAll();
     // Whether <sounds>/<name>.wav is there, without loading it.
     static bool Exists(const std::string& name);
@@ -27,6 +31,7 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
 private:
+    std::vector<float> ownSamples_;  // a pitched copy's frames, which its chunk points into
     std::string name_;
     float duration_;
     float peak_;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixLimiter.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -12,6 +13,12 @@ bool g_open = false;
 bool g_null = true;
 bool g_paused = false;
 std::string g_folder = std::string(PH_CONTENT_DIR) + "/sounds";
+MixLimiter* g_limiter = nullptr;
+
+// Runs on the sound thread after every channel has been added in.
+void LimitMix(void*, Uint8* stream, int bytes) {
+    g_limiter->Process(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
+}
 }  // namespace
 
 void AudioDevice::Init(bool nullDevice) {
@@ -23,12 +30,16 @@ void AudioDevice::Init(bool nullDevice) {
         Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Float samples, so the headroom every clip gets costs no precision.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Warning(std::string("Cannot open the sound device, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(32);
+    static MixLimiter limiter(44100, 2);
+    g_limiter = &limiter;
+    Mix_SetPostMix(LimitMix, nullptr);
     g_null = false;
 }
 
@@ -37,6 +48,7 @@ void AudioDevice::Shutdown() {
     AudioClip::UnloadAll();
     if (!g_null) {
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -15,6 +15,7 @@ void AudioSource::Reflect(Reflector& r) {
     r.Field("clip", clip, AssetKind::Clip);
     r.Field("loop", loop);
     r.Field("playOnAwake", playOnAwake);
+    r.Field("pitch", pitch);
     r.Field("volume", volume_);
     r.Field("mute", mute_);
     r.State("isPlaying", isPlaying());
@@ -26,7 +27,7 @@ void AudioSource::Start() {
 
 void AudioSource::Play() {
     Stop();
-    const AudioClip* c = AudioClip::Get(clip.name);
+    const AudioClip* c = AudioClip::Get(clip.name, pitch);
     if (!c) return;
     playing_ = c;
     looping_ = loop;
@@ -38,10 +39,12 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    // The mixer hands finished channels to other sounds; halt only our own.
+    // The mixer hands finished channels to other sounds; stop only our own,
+    // with a fade a few milliseconds long: cut mid-wave, a sound clicks.
+    constexpr int kStopFadeMs = 15;
     if (channel_ >= 0 && !AudioDevice::IsNull() && playing_ && Mix_Playing(channel_) &&
         Mix_GetChunk(channel_) == playing_->chunk())
-        Mix_HaltChannel(channel_);
+        Mix_FadeOutChannel(channel_, kStopFadeMs);
     channel_ = -1;
     playing_ = nullptr;
 }

@@ -20,6 +20,7 @@ public:
     AssetRef clip{AssetKind::Clip, ""};
     bool loop = false;
     bool playOnAwake = false;
+    float pitch = 1;  // speed and pitch of what it plays; 2 is an octave up
 
     void Play();
     void Stop();

@@ -111,13 +111,16 @@ void AudioManager::PlayOn(eng::AudioSource* source, const eng::AssetRef& clip) {
     source->Play();
 }
 
-void AudioManager::PlaySFX(const eng::AssetRef& clip) {
-    if (!isMuteSFX) PlayOn(GetAudioSource(), clip);
+void AudioManager::PlaySFX(const eng::AssetRef& clip, float pitch) {
+    if (isMuteSFX) return;
+    eng::AudioSource* source = GetAudioSource();
+    source->pitch = pitch;  // a reused source keeps no pitch of its last effect
+    PlayOn(source, clip);
 }
 
-void AudioManager::PlaySFX(int index) {
+void AudioManager::PlaySFX(int index, float pitch) {
     if (isMuteSFX) return;
-    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFX(*clip);
+    if (const eng::AssetRef* clip = Clip(SFXClip, index, "sound effect")) PlaySFX(*clip, pitch);
 }
 
 bool AudioManager::GamePlayOverlayOpen() const {

@@ -61,9 +61,10 @@ public:
     void PlayBGMusic(const eng::AssetRef& clip);
     void PlayBGMusic(int index);
     // Once, on the first idle pooled source (a new one when all are busy);
-    // nothing while effects are muted.
-    void PlaySFX(const eng::AssetRef& clip);
-    void PlaySFX(int index);
+    // nothing while effects are muted. `pitch` plays it faster and higher
+    // (2 is an octave up).
+    void PlaySFX(const eng::AssetRef& clip, float pitch = 1);
+    void PlaySFX(int index, float pitch = 1);
     // Once on a pet's own source, only while the gameplay overlay is open
     // and effects are not muted: pets are heard only in the room view.
     void PlaySFXWithAudioSource(eng::AudioSource* source, const eng::AssetRef& clip);

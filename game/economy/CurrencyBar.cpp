@@ -109,7 +109,7 @@ void CurrencyBar::AddCurrency(eng::Vec3 pos, bool isForce, float timeEffect) {
 void CurrencyBar::FlyIn(eng::Vec3 pos, int count) {
     for (int i = 0; i < count; ++i)
         Fly(pos, kFlyInSeconds, [] {
-            Sfx::Play(kLandingSound);
+            Sfx::PlayInRun(kLandingSound);
         })
             .SetEase(eng::Ease::InBack)
             .SetDelay(kFlyInStagger * static_cast<float>(i));
@@ -132,7 +132,7 @@ void CurrencyBar::ChangeCurrency(int val) {
                 break;
         }
     }
-    Sfx::Play(kLandingSound);
+    Sfx::PlayInRun(kLandingSound);
 }
 
 void CurrencyBar::CurBtnOnClick() {

@@ -44,7 +44,7 @@ void CurrencyEffect::Claim(eng::Transform& targetPos, std::function<void()> land
                 else
                     data->AddNumCoin(1);
             }
-            Sfx::Play(kLandingSound);
+            Sfx::PlayInRun(kLandingSound);
             transform().SetLocalPosition(localPos);
             gameObject().SetActive(false);
             if (landed) landed();

@@ -114,6 +114,7 @@ void GameDriveUI::MoveToLane(int lane) {
     curLane = lane;
     if (!carPet || static_cast<size_t>(lane) >= Lane.size() || !Lane[static_cast<size_t>(lane)]) return;
     tweenCar.Kill();
+    Sfx::Play(kLaneSfx);
     tweenCar = eng::Tweens::Move(carPet->transform(), Lane[static_cast<size_t>(lane)]->transform().position(),
                                  carPet->timeChangeLane)
                    .OnStart([this] { isChanging = true; })
@@ -136,7 +137,7 @@ void GameDriveUI::ClaimHeart() {
 void GameDriveUI::CompleteGame() {
     eng::Log::Info("Complete Game: " + std::to_string(countHeart));
     StopGame();
-    if (banner) banner->Show(MiniGameBanner::kFinish);
+    if (banner) banner->Show(MiniGameBanner::kFinish, true);
     Sfx::Play(kFinishSfx);
 }
 

@@ -36,6 +36,7 @@ public:
     static constexpr int kLanes = 3;
     static constexpr int kHeartSfx = 6;
     static constexpr int kFinishSfx = 8;
+    static constexpr int kLaneSfx = 0;  // the swish of the car changing lanes
 
     eng::Button* CloseBtn = nullptr;
     eng::GameObject* Road = nullptr;

@@ -72,6 +72,8 @@ void GameMemoryUI::Init(const eng::BoxedArray&) {
 
 void GameMemoryUI::TimeUp() {
     eng::Log::Info("time up");
+    // A board already cleared has nothing left to hurry for.
+    if (curCardRecived == numberCardTypes * 2) return;
     if (banner) banner->Show(MiniGameBanner::kTimeUp);
     Sfx::Play(kTimeUpSfx);
 }
@@ -144,13 +146,14 @@ void GameMemoryUI::Matched(Card& first, Card& second) {
     Sfx::Play(kMatchSfx);
     if (curCardRecived == numberCardTypes * 2) {
         eng::Log::Info("win");
-        if (banner) banner->Show(MiniGameBanner::kWin);
+        if (banner) banner->Show(MiniGameBanner::kWin, true);
         Sfx::Play(kWinSfx);
     }
 }
 
 void GameMemoryUI::Mismatched(Card& first, Card& second) {
     stateMemoryGame = StateMemoryGame::CloseCard;
+    Sfx::Play(kMissSfx);
     auto ready = [this] { stateMemoryGame = StateMemoryGame::Opent0Card; };
     first.ChangeState(StatusCard::FaceDown, ready);
     second.ChangeState(StatusCard::FaceDown, ready);

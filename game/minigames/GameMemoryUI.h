@@ -36,6 +36,7 @@ public:
     static constexpr int kMatchSfx = 1;
     static constexpr int kWinSfx = 8;
     static constexpr int kTimeUpSfx = 13;
+    static constexpr int kMissSfx = 21;  // a little "aww" as a wrong pair turns back
 
     eng::Button* CloseBtn = nullptr;
     float timePlay = 60;

@@ -16,14 +16,15 @@ void MiniGameBanner::Reflect(eng::Reflector& r) {
 
 void MiniGameBanner::Awake() { transform().SetLocalScale({0, 0, 0}); }
 
-void MiniGameBanner::Show(const char* text) {
+void MiniGameBanner::Show(const char* text, bool stay) {
     if (label) label->text = text;
     show_.Kill();
     eng::Transform& t = transform();
     t.SetLocalScale({0, 0, 0});
     show_ = eng::Tweens::Sequence();
     show_.Insert(0, eng::Tweens::Scale(t, 1.0f, kPopSeconds).SetEase(eng::Ease::OutBack));
-    show_.Insert(kPopSeconds + holdSeconds, eng::Tweens::Scale(t, 0.0f, kShrinkSeconds).SetEase(eng::Ease::InBack));
+    if (!stay)
+        show_.Insert(kPopSeconds + holdSeconds, eng::Tweens::Scale(t, 0.0f, kShrinkSeconds).SetEase(eng::Ease::InBack));
     show_.SetLink(handle());
 }
 

@@ -26,8 +26,9 @@ public:
     eng::Text* label = nullptr;
     float holdSeconds = 1.6f;
 
-    // Shows the text; a banner already up is replaced.
-    void Show(const char* text);
+    // Shows the text; a banner already up is replaced. A banner that stays
+    // is the game's last word (all pairs found, the finish) and does not shrink.
+    void Show(const char* text, bool stay = false);
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/GameManager.h"
+#include "game/audio/Sfx.h"
 #include "game/world/GiftBox.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void TransitionGUI::ShowTransition(std::function<void()> stepFinish, std::functi
     img.SetLocalScale(scaleBefore);
 
     seq_.Kill();
+    Sfx::Play(kCoverSfx);
     auto cover = eng::Tweens::Scale(img, scaleAfter, timeShow).SetEase(eng::Ease::InOutSine).OnComplete([stepFinish] {
         if (stepFinish) stepFinish();
     });

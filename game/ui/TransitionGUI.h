@@ -25,6 +25,8 @@ public:
     const char* TypeName() const override { return kTypeName; }
     void Reflect(eng::Reflector& r) override;
 
+    static constexpr int kCoverSfx = 0;  // the airy sweep of the cover closing in
+
     float timeShow = 0.35f;
     float timeWait = 0.2f;
     eng::Vec3 scaleBefore{0, 0, 1};

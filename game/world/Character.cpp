@@ -18,6 +18,7 @@
 #include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/Furniture.h"
+#include "game/world/PetVoice.h"
 #include "game/world/RoomBounds.h"
 #include "game/world/RoomTuning.h"
 #include "game/world/SpeakingBox.h"
@@ -59,6 +60,7 @@ void Character::Init() {
 
 void Character::SetupSkin(const PetSkinSave& skinPet) {
     petSkinSave = skinPet;
+    if (curAudioSource) curAudioSource->pitch = PetVoicePitch(skinPet.skinName);
     if (!anim) return;
     if (anim->CombineSkins("character-base", {"pad/" + skinPet.skinPad, "skin/" + skinPet.skinName}))
         anim->skeleton()->SetSlotsToSetupPose();

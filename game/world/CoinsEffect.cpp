@@ -33,7 +33,7 @@ void CoinsEffect::FlyToBar(float delay, eng::Ease ease) {
 
 void CoinsEffect::Arrive() {
     if (DynamicDataManager* data = DynamicDataManager::Ins()) data->AddNumCoin(1);
-    Sfx::Play(kLandingSound);
+    Sfx::PlayInRun(kLandingSound);
     gameObject().SetActive(false);
 }
 

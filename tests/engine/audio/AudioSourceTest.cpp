@@ -95,3 +95,21 @@ TEST_F(AudioSourceTest, MissingOrUnsafeClipIsLoggedAndNothingPlays) {
         EXPECT_EQ(log.CountLevel(LogLevel::Error), 1) << name;
     }
 }
+
+TEST_F(AudioSourceTest, APitchedSourcePlaysItsClipFasterOrSlower) {
+    auto* src = GameObject::Create("voice")->AddComponent<AudioSource>();
+    src->clip.name = "beep";
+    for (float pitch : {0.5f, 1.0f, 1.25f, 2.0f}) {
+        src->pitch = pitch;
+        src->Play();
+        ASSERT_NE(src->currentClip(), nullptr) << pitch;
+        EXPECT_EQ(src->currentClip()->name(), "beep");
+        float seconds = 0.5f / pitch;
+        EXPECT_NEAR(src->currentClip()->duration(), seconds, 1e-3f) << pitch;
+        Seconds(seconds - 0.05f);
+        EXPECT_TRUE(src->isPlaying()) << pitch;
+        Seconds(0.1f);
+        EXPECT_FALSE(src->isPlaying()) << pitch;
+    }
+    EXPECT_EQ(AudioClip::Get("beep", 2.0f), AudioClip::Get("beep", 2.0f)) << "made once";
+}

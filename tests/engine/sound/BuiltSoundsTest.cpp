@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "tools/sound_synth/Levels.h"
 #include "tools/sound_synth/RecipeLoader.h"
@@ -69,6 +72,41 @@ TEST(BuiltSounds, IndexListsEveryClipAndEachLoads) {
     for (int i = 0; i < synth::kEffectCount; ++i) EXPECT_TRUE(seen.contains({"sfx", i})) << "sfx " << i;
     for (int i = 0; i < synth::kMusicCount; ++i) EXPECT_TRUE(seen.contains({"music", i})) << "music " << i;
     EXPECT_EQ(seen.size(), static_cast<size_t>(synth::kEffectCount + synth::kMusicCount));
+}
+
+// What a player would hear as a fault in a clip on its own: a click where it
+// starts or stops (it must begin and end at silence), a lopsided wave, or a
+// length outside a short effect's.
+TEST(BuiltSounds, EffectsStartAndEndAtSilenceCentredAndShort) {
+    for (int i = 0; i < synth::kEffectCount; ++i) {
+        synth::Clip clip = LoadBuilt("sfx_" + std::to_string(i) + ".wav");
+        ASSERT_FALSE(clip.samples.empty()) << "sfx " << i;
+        EXPECT_LT(std::abs(clip.samples.front()), 1e-3f) << "sfx " << i << " starts with a click";
+        EXPECT_LT(std::abs(clip.samples.back()), 1e-3f) << "sfx " << i << " stops with a click";
+        double sum = 0;
+        for (float s : clip.samples) sum += s;
+        EXPECT_LT(std::abs(sum / static_cast<double>(clip.samples.size())), 0.005) << "sfx " << i << " sits off centre";
+        EXPECT_GE(clip.Seconds(), 0.1) << "sfx " << i;
+        EXPECT_LE(clip.Seconds(), 1.5) << "sfx " << i;
+    }
+}
+
+// Played round and round, a tune's last sample runs into its first as any
+// sample runs into the next: the step across the seam is an ordinary one.
+TEST(BuiltSounds, TunesLoopWithoutAClick) {
+    for (int i = 0; i < synth::kMusicCount; ++i) {
+        synth::Clip clip = LoadBuilt("music_" + std::to_string(i) + ".wav");
+        const size_t frames = clip.samples.size() / 2;
+        ASSERT_GT(frames, 2u);
+        for (size_t c = 0; c < 2; ++c) {
+            std::vector<float> steps;
+            for (size_t f = 1; f < frames; ++f) steps.push_back(std::abs(clip.samples[f * 2 + c] - clip.samples[(f - 1) * 2 + c]));
+            std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
+            const float usual = steps[steps.size() * 99 / 100];
+            EXPECT_LE(std::abs(clip.samples[c] - clip.samples[(frames - 1) * 2 + c]), usual)
+                << "music " << i << " clicks where it loops (channel " << c << ")";
+        }
+    }
 }
 
 // Every effect as loud as the others (loudest 400 ms, within 2 LU of one

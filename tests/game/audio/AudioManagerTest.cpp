@@ -7,6 +7,7 @@
 #include "engine/app/EventStream.h"
 #include "engine/audio/AudioClip.h"
 #include "game/audio/AudioTestSupport.h"
+#include "game/audio/Sfx.h"
 #include "game/services/UIManager.h"
 #include "support/EngineTest.h"
 
@@ -256,4 +257,39 @@ TEST_F(AudioManagerTest, LogTimeWritesTheMusicPosition) {
     const std::string& text = log.entries()[0].text;
     ASSERT_EQ(text.rfind("time = ", 0), 0u) << text;
     EXPECT_NEAR(std::stof(text.substr(7)), 0.5f, 0.05f) << text;
+}
+
+TEST_F(AudioManagerTest, CoinsLandingInARunClimbAScaleAndStartAgainAfterAPause) {
+    AudioManager* audio = scene.Start();
+    auto pitchOfLast = [&] {
+        AudioSource* newest = nullptr;
+        for (AudioSource* s : audio->listAudioSourceSFX)
+            if (s->isPlaying() && (!newest || s->time() <= newest->time())) newest = s;
+        return newest ? newest->pitch : 0.0f;
+    };
+    Seconds(1);  // clear of any landing before
+    std::vector<float> run;
+    for (int i = 0; i < 4; ++i) {
+        game::Sfx::PlayInRun(6);
+        run.push_back(pitchOfLast());
+        Seconds(0.1);
+    }
+    EXPECT_FLOAT_EQ(run[0], 1) << "a run starts on the clip's own note";
+    for (size_t i = 1; i < run.size(); ++i) EXPECT_GT(run[i], run[i - 1] * 1.05f) << "note " << i << " climbs";
+
+    Seconds(1);
+    game::Sfx::PlayInRun(6);
+    EXPECT_FLOAT_EQ(pitchOfLast(), 1) << "after a pause the run starts over";
+    Seconds(0.1);
+    game::Sfx::PlayInRun(3);
+    EXPECT_FLOAT_EQ(pitchOfLast(), 1) << "another effect starts its own run";
+
+    // A pooled source that played a raised note plays the next effect as built.
+    Seconds(2);
+    for (int i = 0; i < 6; ++i) audio->PlaySFX(3);
+    for (AudioSource* s : audio->listAudioSourceSFX) {
+        if (s->isPlaying()) {
+            EXPECT_FLOAT_EQ(s->pitch, 1);
+        }
+    }
 }

@@ -66,8 +66,11 @@ TEST_F(GameDriveTest, SwipesChangeOneLaneAtATimeWithinTheThreeLanes) {
         {"up", -100, 0, 2},           {"up in the top lane", -100, 0, 2}, {"down", 100, 0, 1},
         {"sideways counts as down", 0, 100, 0}, {"down in the bottom lane", 100, 0, 0},
     };
+    int lane = drive->curLane;
     for (const Step& s : steps) {
         Swipe(s.dy, 0.1f, s.dx);
+        EXPECT_EQ(Sounding(GameDriveUI::kLaneSfx), s.lane != lane ? 1 : 0) << s.what << ": a change swishes, a refusal is silent";
+        lane = s.lane;
         Seconds(drive->carPet->timeChangeLane + 0.1);
         EXPECT_EQ(drive->curLane, s.lane) << s.what;
         EXPECT_FALSE(drive->isChanging) << s.what;
@@ -125,6 +128,8 @@ TEST_F(GameDriveTest, TheCarMeetsHeartsObstaclesAndTheFinishLine) {
                 EXPECT_FLOAT_EQ(RoadX(), x) << "the road stops";
                 EXPECT_FALSE(drive->BG->isStart);
                 EXPECT_GT(drive->banner->transform().localScale().x, 0.5f);
+                Seconds(3);
+                EXPECT_GT(drive->banner->transform().localScale().x, 0.5f) << "the finish stays announced";
                 break;
         }
         drive->Close();

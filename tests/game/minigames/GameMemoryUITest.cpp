@@ -6,6 +6,7 @@
 
 #include "engine/canvas/GridLayout.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Random.h"
 #include "game/minigames/Card.h"
 #include "game/minigames/GameMemoryUI.h"
@@ -103,6 +104,7 @@ TEST_F(GameMemoryTest, AMismatchBlocksEveryClickUntilBothCardsHaveTurnedBack) {
     auto [a, b] = Mismatch();
     TurnPair(*a, *b);
     EXPECT_EQ(memory->stateMemoryGame, StateMemoryGame::CloseCard);
+    EXPECT_EQ(Sounding(GameMemoryUI::kMissSfx), 1) << "a wrong pair is heard as one";
 
     Card* other = nullptr;
     for (Card* c : memory->listCard)
@@ -128,6 +130,8 @@ TEST_F(GameMemoryTest, AMatchedPairFliesOffWhileAnotherCardCanAlreadyBeTurned) {
     TurnPair(a, b);
     EXPECT_EQ(memory->stateMemoryGame, StateMemoryGame::RecivedCard);
     EXPECT_EQ(memory->curCardRecived, 2);
+    EXPECT_EQ(Sounding(GameMemoryUI::kMatchSfx), 1);
+    EXPECT_EQ(Sounding(GameMemoryUI::kMissSfx), 0);
     EXPECT_EQ(a.status, StatusCard::Received);
     EXPECT_EQ(b.status, StatusCard::Received);
     EXPECT_FALSE(memory->gridLayout->enabled()) << "the other cards keep their places";
@@ -167,6 +171,13 @@ TEST_F(GameMemoryTest, TheLastPairFillsTheBarAndSaysSoButTheGameGoesOn) {
     EXPECT_TRUE(memory->clock->tweenClock.IsPlaying()) << "the clock keeps running";
     Seconds(3);
     EXPECT_TRUE(screens->IsScreenActive(game::StaticClass::GameMemoryUI)) << "it does not end by itself";
+    EXPECT_GT(memory->banner->transform().localScale().x, 0.5f) << "the cleared board keeps saying so";
+
+    // The clock runs out on a board already won: it is logged, nothing more.
+    Seconds(memory->timePlay);
+    EXPECT_TRUE(log.Contains("time up"));
+    EXPECT_EQ(memory->banner->label->text, game::MiniGameBanner::kWin);
+    EXPECT_EQ(Sounding(GameMemoryUI::kTimeUpSfx), 0);
 }
 
 TEST_F(GameMemoryTest, WhenTheTimeIsUpTheBoardStaysPlayableAndCloses) {

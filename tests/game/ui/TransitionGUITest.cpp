@@ -1,7 +1,9 @@
 #include <functional>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/audio/AudioTestSupport.h"
 #include "game/ui/TransitionGUI.h"
 #include "support/EngineTest.h"
 
@@ -101,6 +103,17 @@ TEST_F(TransitionGUITest, ShieldRaisesAndLowers) {
     gui->UnHideScreen();
     EXPECT_FALSE(Shown());
     EXPECT_FLOAT_EQ(ImgScale(), 10);
+}
+
+TEST_F(TransitionGUITest, TheCoverSweepsInWithASwish) {
+    testing_support::AudioScene scene;
+    game::AudioManager* audio = scene.Start();
+    gui->ShowTransition(nullptr, nullptr);
+    int swishes = 0;
+    for (AudioSource* s : audio->listAudioSourceSFX)
+        if (s->isPlaying() && s->currentClip() && s->currentClip()->name() == "sfx_" + std::to_string(TransitionGUI::kCoverSfx))
+            ++swishes;
+    EXPECT_EQ(swishes, 1);
 }
 
 using TransitionGUIFirstFrame = testing_support::EngineTest;
