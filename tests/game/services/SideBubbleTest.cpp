@@ -53,9 +53,9 @@ protected:
         return {c[0].x, c[0].y, c[2].x, c[2].y};
     }
     float Scale() const { return bubble->picture->transform().localScale().x; }
-    // A pet standing on the floor to the right, held in one pose so its face stays where it is.
+    // A pet standing on the floor right of the middle, held in one pose so its face stays where it is.
     Character* StillPet() {
-        Character* pet = AddPet({3, -7});
+        Character* pet = AddPet({1, -7});
         pet->anim->timeScale = 0;
         return pet;
     }
