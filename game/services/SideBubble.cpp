@@ -19,10 +19,10 @@ void SideBubble::Reflect(eng::Reflector& r) {
 }
 
 void SideBubble::OnEnable() {
-    // Shown again at each opening; the next frame decides afresh.
-    out_ = false;
+    // At each opening the first frame decides afresh, without a pop: the
+    // button it belongs to is popping in then.
+    fresh_ = true;
     pop_.Kill();
-    if (picture) picture->transform().SetLocalScale({1, 1, 1});
 }
 
 eng::WorldRect SideBubble::Place() const {
@@ -49,11 +49,17 @@ bool SideBubble::Covered(float margin) const {
 
 void SideBubble::LateUpdate() {
     if (!picture) return;
+    eng::Transform& t = picture->transform();
+    if (fresh_) {
+        fresh_ = false;
+        out_ = Covered(0);
+        t.SetLocalScale(out_ ? eng::Vec3{0, 0, 0} : eng::Vec3{1, 1, 1});
+        return;
+    }
     const bool covered = Covered(out_ ? kClearMargin : 0);
     if (covered == out_) return;
     out_ = covered;
     pop_.Kill();
-    eng::Transform& t = picture->transform();
     pop_ = out_ ? eng::Tweens::Scale(t, 0.0f, kOutSeconds).SetEase(eng::Ease::InBack)
                 : eng::Tweens::Scale(t, 1.0f, kInSeconds).SetEase(eng::Ease::OutBack);
 }

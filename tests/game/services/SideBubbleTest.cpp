@@ -137,3 +137,23 @@ TEST_F(SideBubbleTest, ItPopsBackOnceTheFaceIsWellClearAndNotBeforeWithoutJumpin
 }
 
 }  // namespace
+
+namespace {
+
+// The overlay reopens over a room where a face has come under the bubble's
+// place: it starts out at once, rather than showing for a blink and popping out.
+TEST_F(SideBubbleTest, AtAnOpeningItIsAlreadyOutOrInWithoutAPop) {
+    Character* pet = StillPet();
+    Frames(1);
+    const WorldRect face = BubbleLayout::Face(BubbleLayout::Body(*pet));
+    for (bool faceUnder : {true, false, true}) {
+        bubble->gameObject().SetActive(false);
+        MoveTo(faceUnder ? Centre(face) : Vec2{Centre(face).x, face.yMax + 3});
+        bubble->gameObject().SetActive(true);
+        Frames(1);
+        EXPECT_EQ(bubble->IsOut(), faceUnder);
+        EXPECT_EQ(Scale(), faceUnder ? 0 : 1) << (faceUnder ? "a face under it" : "nothing under it");
+    }
+}
+
+}  // namespace
