@@ -12,6 +12,10 @@
 #include "game/world/SpeakingBox.h"
 
 namespace game {
+namespace {
+// World units from a pet's feet within which its body may reach, whatever its pose.
+constexpr float kNearEnough = 4.0f;
+}  // namespace
 
 void SideBubble::Reflect(eng::Reflector& r) {
     r.Field("picture", picture);
@@ -40,9 +44,12 @@ bool SideBubble::Covered(float margin) const {
     place = {place.xMin - margin, place.yMin - margin, place.xMax + margin, place.yMax + margin};
     for (Character* pet : roster->listCharacter) {
         if (!pet || !pet->gameObject().activeInHierarchy()) continue;
-        if (BubbleLayout::Face(BubbleLayout::Body(*pet)).Overlaps(place)) return true;
         const SpeakingBox* box = pet->speakingBox;
         if (box && box->gameObject().activeInHierarchy() && box->Box().Overlaps(place)) return true;
+        // Most of a full room is far off: no need to measure those pets' poses.
+        const float feet = pet->transform().position().x;
+        if (feet < place.xMin - kNearEnough || feet > place.xMax + kNearEnough) continue;
+        if (BubbleLayout::Face(BubbleLayout::Body(*pet)).Overlaps(place)) return true;
     }
     return false;
 }
