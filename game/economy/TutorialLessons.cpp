@@ -1,15 +1,19 @@
 #include "game/economy/TutorialLessons.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/app/GameManager.h"
 #include "game/data/StaticDataManager.h"
 #include "game/economy/TutorialGUI.h"
 #include "game/ui/BaseUIMenu.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
 #include "game/world/Character.h"
+#include "game/world/CharacterControl.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/FurnitureManager.h"
 #include "game/world/Seat.h"
@@ -17,6 +21,9 @@
 
 namespace game::TutorialLessons {
 namespace {
+
+// World units kept between a lesson's circles and the screen's sides.
+constexpr float kLessonMargin = 1.5f;
 
 // The first object under root carrying a component of that registered type.
 eng::GameObject* FindByType(eng::GameObject& root, const char* typeName) {
@@ -39,10 +46,23 @@ bool StartSleep() {
         eng::Log::Warning("The sleep lesson needs a seat and a pet in the room");
         return false;
     }
-    eng::GameObject& pet = pets->listCharacter.front()->gameObject();
-    // The room holds still for the lesson, so its pet and seat must be in sight.
-    if (TouchControl* room = TouchControl::Ins())
-        room->PanTo((seat->transform().position().x + pet.transform().position().x) / 2);
+    Character* character = pets->listCharacter.front();
+    eng::GameObject& pet = character->gameObject();
+    // The room holds still for the lesson, so its pet and seat must be in sight
+    // together: a free pet further off than the screen is wide comes nearer first.
+    const float seatX = seat->transform().position().x;
+    GameManager* gm = GameManager::Ins();
+    if (gm && gm->Cam && character->characterControl && character->characterControl->IsFree()) {
+        const eng::WorldRect view = gm->Cam->viewBounds();
+        const float most = view.xMax - view.xMin - 2 * kLessonMargin;
+        eng::Vec3 at = pet.transform().position();
+        if (std::abs(at.x - seatX) > most) {
+            at.x = seatX + std::copysign(most, at.x - seatX);
+            pet.transform().SetPosition(at);
+            character->CallActionAI();  // its next step starts from there
+        }
+    }
+    if (TouchControl* room = TouchControl::Ins()) room->PanTo((seatX + pet.transform().position().x) / 2);
     tutorial->PlayTutorialSleep(seat->gameObject(), pet);
     return true;
 }

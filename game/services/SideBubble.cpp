@@ -12,6 +12,10 @@
 #include "game/world/SpeakingBox.h"
 
 namespace game {
+namespace {
+// World units from a pet's feet within which its body may reach, whatever its pose.
+constexpr float kNearEnough = 4.0f;
+}  // namespace
 
 void SideBubble::Reflect(eng::Reflector& r) {
     r.Field("picture", picture);
@@ -19,10 +23,10 @@ void SideBubble::Reflect(eng::Reflector& r) {
 }
 
 void SideBubble::OnEnable() {
-    // Shown again at each opening; the next frame decides afresh.
-    out_ = false;
+    // At each opening the first frame decides afresh, without a pop: the
+    // button it belongs to is popping in then.
+    fresh_ = true;
     pop_.Kill();
-    if (picture) picture->transform().SetLocalScale({1, 1, 1});
 }
 
 eng::WorldRect SideBubble::Place() const {
@@ -40,20 +44,29 @@ bool SideBubble::Covered(float margin) const {
     place = {place.xMin - margin, place.yMin - margin, place.xMax + margin, place.yMax + margin};
     for (Character* pet : roster->listCharacter) {
         if (!pet || !pet->gameObject().activeInHierarchy()) continue;
-        if (BubbleLayout::Face(BubbleLayout::Body(*pet)).Overlaps(place)) return true;
         const SpeakingBox* box = pet->speakingBox;
         if (box && box->gameObject().activeInHierarchy() && box->Box().Overlaps(place)) return true;
+        // Most of a full room is far off: no need to measure those pets' poses.
+        const float feet = pet->transform().position().x;
+        if (feet < place.xMin - kNearEnough || feet > place.xMax + kNearEnough) continue;
+        if (BubbleLayout::Face(BubbleLayout::Body(*pet)).Overlaps(place)) return true;
     }
     return false;
 }
 
 void SideBubble::LateUpdate() {
     if (!picture) return;
+    eng::Transform& t = picture->transform();
+    if (fresh_) {
+        fresh_ = false;
+        out_ = Covered(0);
+        t.SetLocalScale(out_ ? eng::Vec3{0, 0, 0} : eng::Vec3{1, 1, 1});
+        return;
+    }
     const bool covered = Covered(out_ ? kClearMargin : 0);
     if (covered == out_) return;
     out_ = covered;
     pop_.Kill();
-    eng::Transform& t = picture->transform();
     pop_ = out_ ? eng::Tweens::Scale(t, 0.0f, kOutSeconds).SetEase(eng::Ease::InBack)
                 : eng::Tweens::Scale(t, 1.0f, kInSeconds).SetEase(eng::Ease::OutBack);
 }

@@ -40,6 +40,7 @@ private:
     eng::WorldRect Place() const;
 
     bool out_ = false;
+    bool fresh_ = true;
     eng::TweenHandle pop_;
 };
 

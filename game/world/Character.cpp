@@ -74,7 +74,9 @@ void Character::CallActionAI() {
         WalkBackIn(*bounds);
         return;
     }
-    if (eng::Random::Range(0, 100) < RoomTuning().actionIdleRate)
+    // Not under the overlay's buttons, where it could be neither seen nor touched.
+    const bool idle = eng::Random::Range(0, 100) < RoomTuning().actionIdleRate;
+    if (idle && !(bounds && bounds->UnderControls(transform().position().x)))
         IdleMoment();
     else
         WalkToRandomPoint();
@@ -91,7 +93,7 @@ void Character::IdleMoment() {
 void Character::WalkToRandomPoint() {
     eng::Vec3 at = transform().position();
     float x = eng::Random::Range(at.x - radiusCircleRandomPos, at.x + radiusCircleRandomPos);
-    if (RoomBounds* bounds = RoomBounds::Ins()) x = bounds->Clamp(x, kTargetInset);
+    if (RoomBounds* bounds = RoomBounds::Ins()) x = bounds->ClearOfControls(bounds->Clamp(x, kTargetInset), at.x);
     float y = eng::Random::Range(at.y - radiusCircleRandomPos, at.y + radiusCircleRandomPos);
     RandomPos = {x, y, at.z};
     Flip(x);

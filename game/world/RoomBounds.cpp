@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@ constexpr float kCanvasToWorld = 0.01f;
 // A wall's face stands this far outside the band: a pet's body may touch it,
 // its centre stays inside.
 constexpr float kWallClearance = 0.5f;
+// The share of a pet's half width that may stand under the overlay's controls.
+constexpr float kControlsReach = 0.5f;
 }  // namespace
 
 void RoomBounds::Reflect(eng::Reflector& r) {
@@ -81,6 +84,38 @@ eng::GameObject* RoomBounds::PickInside(std::span<eng::GameObject* const> points
     }
     if (inside.empty()) return nearest;
     return inside[size_t(eng::Random::Range(0, static_cast<int>(inside.size())))];
+}
+
+bool RoomBounds::ControlColumns(Span (&out)[2]) const {
+    GameManager* gm = GameManager::Ins();
+    if (!gm || !gm->Cam) return false;
+    const float centre = gm->Cam->transform().position().x, half = HalfViewWidth();
+    // Half a pet under a control is under it; a shoulder alone is not.
+    const float reach = petHalfWidth * kControlsReach;
+    out[0] = {centre - half - reach, centre - half + insetLeft * kCanvasToWorld + reach};
+    out[1] = {centre + half - insetRight * kCanvasToWorld - reach, centre + half + reach};
+    return true;
+}
+
+bool RoomBounds::UnderControls(float x) const {
+    Span columns[2];
+    if (!ControlColumns(columns)) return false;
+    return std::ranges::any_of(columns, [x](const Span& c) { return x > c.from && x < c.to; });
+}
+
+float RoomBounds::ClearOfControls(float x, float from) const {
+    if (!UnderControls(x)) return x;
+    const float mirror = 2 * from - x;
+    if (Contains(mirror) && !UnderControls(mirror)) return mirror;
+    Span columns[2];
+    ControlColumns(columns);
+    float best = x, bestGap = std::numeric_limits<float>::max();
+    for (const Span& c : columns)
+        for (float side : {c.from - 1e-3f, c.to + 1e-3f}) {
+            if (!Contains(side) || UnderControls(side) || std::abs(side - x) >= bestGap) continue;
+            best = side, bestGap = std::abs(side - x);
+        }
+    return best;
 }
 
 eng::Vec3 RoomBounds::SpreadPoint(eng::Vec3 around, int index, int count) const {

@@ -43,6 +43,13 @@ public:
     float Clamp(float x, float inset = 0) const;
     // Of the points, a random one inside the band, or else the one nearest to it.
     eng::GameObject* PickInside(std::span<eng::GameObject* const> points) const;
+    // Whether a pet standing at x would be under the overlay's fixed controls
+    // (food bowl, club and shop buttons) with the camera where it is now.
+    bool UnderControls(float x) const;
+    // A walk target clear of those controls: x itself, or its mirror about
+    // `from` (the same distance the other way), or else the nearest clear point
+    // inside the band; x when there is none.
+    float ClearOfControls(float x, float from) const;
     // Where the index-th of count pets arriving together stands: side by side
     // in two staggered rows about `around`, shifted to the middle of the
     // screen the overlay leaves clear, and inside the band.
@@ -54,6 +61,12 @@ protected:
     void Start() override;
 
 private:
+    struct Span {
+        float from = 0, to = 0;
+    };
+    // The stretches of floor (pets' x) under the overlay's controls at the screen's
+    // two sides, with the camera where it is now; false without a camera.
+    bool ControlColumns(Span (&out)[2]) const;
     static float HalfViewWidth();
     static void PlaceWall(eng::GameObject* wall, float innerFace, float side);
 };

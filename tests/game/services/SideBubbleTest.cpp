@@ -53,9 +53,9 @@ protected:
         return {c[0].x, c[0].y, c[2].x, c[2].y};
     }
     float Scale() const { return bubble->picture->transform().localScale().x; }
-    // A pet standing on the floor to the right, held in one pose so its face stays where it is.
+    // A pet standing on the floor right of the middle, held in one pose so its face stays where it is.
     Character* StillPet() {
-        Character* pet = AddPet({3, -7});
+        Character* pet = AddPet({1, -7});
         pet->anim->timeScale = 0;
         return pet;
     }
@@ -134,6 +134,26 @@ TEST_F(SideBubbleTest, ItPopsBackOnceTheFaceIsWellClearAndNotBeforeWithoutJumpin
     EXPECT_LT(Scale(), 0.95f) << "on its way back, not there at once";
     Seconds(SideBubble::kInSeconds);
     EXPECT_NEAR(Scale(), 1, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay reopens over a room where a face has come under the bubble's
+// place: it starts out at once, rather than showing for a blink and popping out.
+TEST_F(SideBubbleTest, AtAnOpeningItIsAlreadyOutOrInWithoutAPop) {
+    Character* pet = StillPet();
+    Frames(1);
+    const WorldRect face = BubbleLayout::Face(BubbleLayout::Body(*pet));
+    for (bool faceUnder : {true, false, true}) {
+        bubble->gameObject().SetActive(false);
+        MoveTo(faceUnder ? Centre(face) : Vec2{Centre(face).x, face.yMax + 3});
+        bubble->gameObject().SetActive(true);
+        Frames(1);
+        EXPECT_EQ(bubble->IsOut(), faceUnder);
+        EXPECT_EQ(Scale(), faceUnder ? 0 : 1) << (faceUnder ? "a face under it" : "nothing under it");
+    }
 }
 
 }  // namespace

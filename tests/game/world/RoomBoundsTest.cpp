@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/ui/StaticClass.h"
 #include "game/world/RoomBounds.h"
 #include "game/world/RoomFixture.h"
 
@@ -195,5 +196,48 @@ TEST_F(RoomBoundsTest, APetCarriedAndThrownAnywhereStaysBetweenTheWallsAndLands)
         EXPECT_LE(rightmost, bounds->Right() + 0.01f);
         EXPECT_FALSE(pet->characterControl->InFlight()) << "landed";
         EXPECT_LT(p.y, -5.2f) << "on the floor";
+    }
+}
+
+// Wherever the camera stands, a pet neither idles nor aims its walks under the
+// overlay's controls at the screen's sides (the food bowl; the club and shop
+// buttons), where the player could neither see it nor touch it; it still
+// walks past them and off the screen.
+TEST_F(RoomBoundsTest, PetsNeitherIdleNorAimUnderTheOverlaysSideControlsWhereverTheCameraStands) {
+    PlacePieces({-12, -6.5f, -1, 4.5f, 12});
+    // Half a pet (0.45 units, 45 canvas units) may stand under a control.
+    auto underControls = [&](float x) {
+        const float c = CanvasOf({x, -7, 0}).x;
+        return (c + 45 > 0 && c - 45 < bounds->insetLeft) || (c - 45 < 1080 && c + 45 > 1080 - bounds->insetRight);
+    };
+    for (float cameraX : {0.0f, 3.0f, -4.0f}) {
+        for (Character* pet : roster->listCharacter) GameObject::Destroy(&pet->gameObject());
+        roster->listCharacter.clear();
+        camera->transform().SetPosition({cameraX, 0, -10});
+        data->staticGameData.actionIdleRate = 100;  // left alone, every pet would idle
+        std::vector<Character*> pets;
+        for (float dx : {-4.9f, -3.6f, 0.0f, 3.4f, 4.9f}) pets.push_back(AddPet({cameraX + dx, -7}));
+        Frames(2);
+        for (Character* pet : pets) {
+            const float x = pet->transform().position().x;
+            const bool under = underControls(x);
+            EXPECT_EQ(BodyAnimation(pet) == game::StaticClass::walk, under)
+                << "camera " << cameraX << ", pet at " << x << (under ? " walks out" : " idles");
+            if (under) {
+                EXPECT_FALSE(underControls(pet->RandomPos.x)) << "camera " << cameraX << ", from " << x;
+            }
+        }
+        data->staticGameData.actionIdleRate = 0;
+        int left = 0, right = 0;
+        for (int second = 0; second < 20; ++second) {
+            Seconds(1);
+            for (Character* pet : pets) {
+                if (BodyAnimation(pet) != game::StaticClass::walk) continue;  // still idling
+                ASSERT_FALSE(underControls(pet->RandomPos.x)) << "camera " << cameraX << ", second " << second;
+                (pet->RandomPos.x < cameraX ? left : right)++;
+            }
+        }
+        EXPECT_GT(left, 10) << "camera " << cameraX << ": walks still go both ways";
+        EXPECT_GT(right, 10) << "camera " << cameraX;
     }
 }
