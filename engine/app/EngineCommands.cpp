@@ -15,11 +15,8 @@ namespace {
 using Args = std::vector<std::string>;
 using Task = ScriptRunner::Task;
 
-std::optional<Task> Dump(const Args& a, const std::string&, std::string* err) {
-    if (a.size() > 1) {
-        *err = "dump [PATH]";
-        return std::nullopt;
-    }
+std::optional<Task> Dump(const Args& a, const std::string&, std::string*) {
+    if (a.size() > 1) return std::nullopt;
     std::string path = a.empty() ? "" : a[0];
     return [path](int) {
         if (path.empty() || path == "/") {
@@ -37,11 +34,8 @@ std::optional<Task> Dump(const Args& a, const std::string&, std::string* err) {
     };
 }
 
-std::optional<Task> Network(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) {
-        *err = "network online|offline";
-        return std::nullopt;
-    }
+std::optional<Task> Network(const Args& a, const std::string&, std::string*) {
+    if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) return std::nullopt;
     bool online = a[0] == "online";
     return [online](int) {
         AppServices::reachability().SetForced(online);
@@ -53,8 +47,8 @@ std::optional<Task> Network(const Args& a, const std::string&, std::string* err)
 
 void RegisterEngineCommands() {
     ScriptRunner::RegisterBuiltins();
-    ScriptRunner::Register("dump", Dump);
-    ScriptRunner::Register("network", Network);
+    ScriptRunner::Register("dump", "[PATH]", Dump);
+    ScriptRunner::Register("network", "online|offline", Network);
     // A dumped node's "screen" is where tap-node would touch it; null off screen.
     Assets::SetScreenPointProvider([](GameObject& o) -> std::optional<Vec2> {
         std::optional<NodePoint> at = PointOfNode(o);
