@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -219,6 +220,20 @@ TEST_F(InjectionTest, ItsEdgeCases) {
              EXPECT_FALSE(control->haveObjectSelected);
              GameObject::Destroy(overlay);
              Frames(1);
+         }},
+        {"the swab comes to rest wholly on the screen, stick and all",
+         [this] {
+             PlayHandAndStar();
+             Seconds(game::MaskMode::kSlideSeconds + 0.05);
+             Vec2 view[4], swabCorners[4];
+             screen->gameObject().GetComponent<RectTransform>()->GetWorldCorners(view);
+             swab().gameObject().GetComponent<RectTransform>()->GetWorldCorners(swabCorners);
+             for (const Vec2& c : swabCorners) {
+                 EXPECT_GE(c.x, view[0].x);
+                 EXPECT_LE(c.x, view[2].x);
+                 EXPECT_GE(c.y, view[0].y);
+                 EXPECT_LE(c.y, view[2].y);
+             }
          }},
         {"the swab cannot be taken while it slides in",
          [this] {
