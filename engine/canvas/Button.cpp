@@ -1,5 +1,7 @@
 #include "engine/canvas/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflect.h"
 
 namespace eng {
@@ -8,6 +10,13 @@ void Button::Reflect(Reflector& r) {
     r.Field("interactable", interactable);
     r.State("onClick", onClick.Count());
     r.State("pressed", pressed_);
+}
+
+void Button::OnEnable() { enabled_.push_back(this); }
+
+void Button::OnDisable() {
+    pressed_ = false;
+    std::erase(enabled_, this);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

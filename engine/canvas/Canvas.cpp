@@ -105,9 +105,7 @@ void Canvas::PrepareLayer() {
     Layout(transform(), nullptr);
 }
 
-void Canvas::Layout(Transform& t, const UIRect* parentRect) {
-    GameObject& o = t.gameObject();
-    if (!o.activeInHierarchy() || o.isDestroying()) return;
+UIRect Canvas::LayOutNode(GameObject& o, const UIRect* parentRect) {
     RectTransform* rt = o.GetComponent<RectTransform>();
     UIRect mine{};
     if (rt) {
@@ -116,8 +114,29 @@ void Canvas::Layout(Transform& t, const UIRect* parentRect) {
         mine = parentRect ? rt->RectInParent(*parentRect) : rt->rect();
     }
     if (GridLayout* grid = EnabledComponent<GridLayout>(o)) grid->Arrange();
+    return mine;
+}
+
+void Canvas::Layout(Transform& t, const UIRect* parentRect) {
+    GameObject& o = t.gameObject();
+    if (!o.activeInHierarchy() || o.isDestroying()) return;
+    const UIRect mine = LayOutNode(o, parentRect);
     for (Transform* c : t.children())
         if (c->gameObject().GetComponent<RectTransform>() || c->childCount() > 0) Layout(*c, &mine);
+}
+
+bool Canvas::LayOutBranch(Transform& t) {
+    std::vector<Transform*> branch;
+    for (Transform* at = &t; at; at = at->parent()) branch.push_back(at);
+    Canvas* root = EnabledComponent<Canvas>(branch.back()->gameObject());
+    if (!root) return false;
+    root->FollowCamera();
+    UIRect parent{};
+    for (auto it = branch.rbegin(); it != branch.rend(); ++it) {
+        const UIRect mine = LayOutNode((*it)->gameObject(), it == branch.rbegin() ? nullptr : &parent);
+        parent = mine;
+    }
+    return true;
 }
 
 void Canvas::SubmitLayer(DrawList& list) {

@@ -29,6 +29,10 @@ public:
     int screenOrder() const override { return screenLayer; }
     // Follows the camera and lays out the tree.
     void PrepareLayer() override;
+    // Lays out only what places t: its root canvas over the camera as it
+    // stands now and each rect from there down to t, as the whole tree's
+    // layout would. False when no enabled root canvas holds t.
+    static bool LayOutBranch(Transform& t);
     void SubmitLayer(DrawList& list) override;
 
     bool isRoot() const;
@@ -51,6 +55,9 @@ protected:
 private:
     void FollowCamera();
     void Layout(Transform& t, const UIRect* parentRect);
+    // One object's rect in its parent's (the root's own without one), and a
+    // grid's children placed in it; returns the rect its children lie in.
+    static UIRect LayOutNode(GameObject& o, const UIRect* parentRect);
     void Draw(Transform& t, DrawList& list) const;
     void Collect(Transform& t, Vec2 world, std::vector<RectTransform*>& masks, std::vector<UIDrawable*>& hits) const;
     bool OwnsChild(const Transform& child) const;

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/core/FrameBeat.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 namespace {
 bool g_presentPaced = false;
+std::function<void()> g_stopWaiting;
 
 double ThreadCpuSeconds() {
     timespec t{};
@@ -20,7 +24,10 @@ double ThreadCpuSeconds() {
 }
 }  // namespace
 
-void RealtimeDriver::SetPresentPaced(bool paced) { g_presentPaced = paced; }
+void RealtimeDriver::SetPresentPaced(bool paced, std::function<void()> stopWaiting) {
+    g_presentPaced = paced;
+    g_stopWaiting = std::move(stopWaiting);
+}
 
 void RealtimeDriver::Run(double maxSeconds, double reportEvery, const PacingReport& report) {
     using Clock = std::chrono::steady_clock;
@@ -40,9 +47,7 @@ void RealtimeDriver::Run(double maxSeconds, double reportEvery, const PacingRepo
         stretchStart = now;
         stretchCpu = cpu;
     };
-    // Frames start on a fixed beat, so the sleep's overshoot does not add up
-    // into a rate under the target.
-    auto due = start;
+    FrameBeat beat(start, g_presentPaced);
     bool first = true;
     while (!Loop::quitRequested()) {
         auto now = Clock::now();
@@ -58,14 +63,13 @@ void RealtimeDriver::Run(double maxSeconds, double reportEvery, const PacingRepo
         if (reportEvery > 0 && std::chrono::duration<double>(end - stretchStart).count() >= reportEvery) flush(end);
         int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
         const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        // A present that waited for the display took most of the period; sleeping
-        // on top of it would miss the next refresh and halve the rate. A driver
-        // that claims vsync but returns at once still gets the sleep.
-        const bool displayWaited = g_presentPaced && end - now >= period * 3 / 4;
-        due += period;
-        // After a stall the beat starts again instead of rushing to catch up.
-        if (displayWaited || end - due > period) due = end;
-        if (!displayWaited) std::this_thread::sleep_until(due);
+        const bool displayPaced = beat.displayPaces();
+        const auto next = beat.Next(end, period);
+        if (displayPaced && !beat.displayPaces()) {
+            Log::Info("the display refreshes faster than the game's frame rate: the loop paces the frames");
+            if (g_stopWaiting) g_stopWaiting();
+        }
+        std::this_thread::sleep_until(next);
     }
     flush(Clock::now());
 }

@@ -42,7 +42,7 @@ void Tick() {
 }  // namespace
 
 // The browser's animation callback paces every frame.
-void RealtimeDriver::SetPresentPaced(bool) {}
+void RealtimeDriver::SetPresentPaced(bool, std::function<void()>) {}
 
 // The browser owns the loop: frames come from its animation callback, at the
 // display's rate, and Run does not return.

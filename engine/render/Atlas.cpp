@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -169,6 +171,16 @@ bool Atlas::LoadDefault() {
     const bool small = Screen::viewport().h > 0 && Screen::viewport().h <= kHalfAtlasMaxHeight;
     if (small && std::filesystem::exists(half + "/atlas.json")) return Load(half);
     return Load(full);
+}
+
+void Atlas::Prefetch(const std::string& prefix) {
+    // Pages that keep their pixels read nothing when first drawn.
+    if (Texture::keepsPixels() || prefix.empty()) return;
+    std::vector<const Texture*> pages;
+    for (const auto& [name, sprite] : State().sprites)
+        if (name.starts_with(prefix) && sprite->texture && std::find(pages.begin(), pages.end(), sprite->texture) == pages.end())
+            pages.push_back(sprite->texture);
+    for (const Texture* page : pages) page->sdl();
 }
 
 const Sprite* Atlas::FindSprite(const std::string& name) {

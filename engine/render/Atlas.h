@@ -31,6 +31,11 @@ public:
     static Texture* FindTexture(const std::string& name);
     static Texture* GetTexture(const std::string& name);  // logs a missing name once
 
+    // Makes now every page that holds a sprite named prefix..., reading it
+    // from its file if it let its pixels go (a window): called as a screen
+    // is about to open, so its first frame reads nothing from disk.
+    static void Prefetch(const std::string& prefix);
+
     // Moves on every change, so cached lookups know to look again.
     static uint64_t version();
     static void Clear();

@@ -164,7 +164,11 @@ bool Renderer::Init(const RendererOptions& options) {
     Texture::SetKeepPixels(!s.window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
-    RealtimeDriver::SetPresentPaced(s.window && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    // A display faster than the game's rate: the loop's beat paces alone, and
+    // waiting for refreshes as well would hold some frames two of them.
+    RealtimeDriver::SetPresentPaced(s.window && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, [] {
+        if (SDL_Renderer* r = State().renderer) SDL_RenderSetVSync(r, 0);
+    });
     s.up = true;
     Input::Init();
     s.renderHook = Loop::AddHook(Loop::Stage::Render, [] {

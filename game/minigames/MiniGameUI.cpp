@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/Atlas.h"
 #include "game/data/DynamicDataManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/StaticClass.h"
@@ -26,6 +27,9 @@ void MiniGameUI::Start() {
     if (CloseBtn) CloseBtn->onClick.Add([this] { CloseBtnOnClick(); }, handle());
     if (MemoryBtn) MemoryBtn->onClick.Add([this] { MemoryBtnOnClick(); }, handle());
     if (DriveBtn) DriveBtn->onClick.Add([this] { DriveBtnOnClick(); }, handle());
+    // A finger on a game's button: its pages are read before the tap opens it.
+    if (MemoryBtn) MemoryBtn->onPointerDown.Add([] { eng::Atlas::Prefetch("minigames/memory/"); }, handle());
+    if (DriveBtn) DriveBtn->onPointerDown.Add([] { eng::Atlas::Prefetch("minigames/drive/"); }, handle());
     if (DynamicDataManager* data = DynamicDataManager::Ins()) data->SaveDataPrefs(FirstOpenKey, 1);
 }
 

@@ -14,19 +14,21 @@
 namespace game {
 namespace {
 
+constexpr const char* kFeedingArt = "services/feeding/";
+
 struct Row {
     std::string_view id;
     ServiceRoute route;
 };
 
 constexpr std::array<Row, 7> kRoutes = {{
-    {"clear", {StaticClass::CleanUI, "start_clean"}},
-    {"eat", {StaticClass::EatUI, "start_eat"}},
-    {"brushteeth", {StaticClass::BrushTeethUI, "start_brushteeth"}},
-    {"fever", {StaticClass::FeverUI, "start_fever"}},
-    {"nail", {StaticClass::NailUI, "start_nail"}},
-    {"endoscopic", {StaticClass::EndoscopicUI, "start_endoscopic"}},
-    {"treament", {StaticClass::TreatmentUI, "start_treatment"}},
+    {"clear", {StaticClass::CleanUI, "start_clean", "services/bath/"}},
+    {"eat", {StaticClass::EatUI, "start_eat", kFeedingArt}},
+    {"brushteeth", {StaticClass::BrushTeethUI, "start_brushteeth", "services/teeth/"}},
+    {"fever", {StaticClass::FeverUI, "start_fever", "services/fever/"}},
+    {"nail", {StaticClass::NailUI, "start_nail", "services/nail/"}},
+    {"endoscopic", {StaticClass::EndoscopicUI, "start_endoscopic", "services/endoscopy/"}},
+    {"treament", {StaticClass::TreatmentUI, "start_treatment", "services/treatment/"}},
 }};
 
 }  // namespace
@@ -34,7 +36,7 @@ constexpr std::array<Row, 7> kRoutes = {{
 ServiceRoute ServiceEntry::RouteFor(const std::string& serviceId) {
     for (const Row& row : kRoutes)
         if (row.id == serviceId) return row.route;
-    return {StaticClass::EatUI, "start_eat"};
+    return {StaticClass::EatUI, "start_eat", kFeedingArt};
 }
 
 void ServiceEntry::EnterService(const std::string& serviceId, const PetSkinSave& look) {

@@ -11,6 +11,7 @@ namespace game {
 struct ServiceRoute {
     const char* screen;
     const char* event;
+    const char* art;  // the folder of the sprites only that screen draws
 };
 
 class ServiceEntry {

@@ -58,18 +58,16 @@ eng::WorldRect BubbleLayout::Face(const eng::WorldRect& b) {
 }
 
 void BubbleLayout::AddButtons(RectSweep& placed) {
-    for (eng::Canvas* canvas : eng::Canvas::InDrawOrder()) {
-        if (!canvas->isRoot()) continue;
-        // Over the camera as it stands now, not as it stood when last drawn.
-        canvas->PrepareLayer();
-        for (eng::Button* button : canvas->gameObject().GetComponentsInChildren<eng::Button>()) {
-            auto* rect = button->gameObject().GetComponent<eng::RectTransform>();
-            if (!rect || !button->enabled()) continue;
-            eng::Vec2 c[4];
-            rect->GetWorldCorners(c);
-            placed.Add({std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-                        std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})});
-        }
+    for (eng::Button* button : eng::Button::enabledButtons()) {
+        auto* rect = button->gameObject().GetComponent<eng::RectTransform>();
+        if (!rect || button->gameObject().isDestroying()) continue;
+        // Over the camera as it stands now, and placed as it will be drawn
+        // (a screen opened this frame has not been laid out yet).
+        if (!eng::Canvas::LayOutBranch(button->transform())) continue;
+        eng::Vec2 c[4];
+        rect->GetWorldCorners(c);
+        placed.Add({std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                    std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})});
     }
 }
 

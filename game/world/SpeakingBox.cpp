@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -141,6 +142,8 @@ void SpeakingBox::CompleteSpeakBox(std::function<void()> Finish) {
 }
 
 void SpeakingBox::PlayService() {
+    // Its screen opens when the burst ends: its pages are read now, not in its first frame.
+    eng::Atlas::Prefetch(ServiceEntry::RouteFor(IdService).art);
     PetSkinSave look = character ? character->petSkinSave : PetSkinSave{};
     ForceDestroySpeaking(true, [id = IdService, look] { ServiceEntry::EnterService(id, look); });
     if (character) character->PlaySound(kServiceSound);

@@ -147,6 +147,26 @@ TEST_F(AtlasTest, AWindowReadsAPageOnFirstUseAndCutsTexturesFromItAfterItsPixels
     }
 }
 
+TEST_F(AtlasTest, PrefetchReadsAScreensPagesBeforeItsFirstFrameAndNoOthers) {
+    std::filesystem::copy_file(dir + "/page0.png", dir + "/page1.png");
+    WriteJson(R"({"pages": ["page0.png", "page1.png"], "sprites": {
+        "ui/panel": {"page": 0, "x": 0, "y": 0, "w": 32, "h": 32},
+        "services/bath/tub": {"page": 1, "x": 32, "y": 0, "w": 32, "h": 32}}})");
+    Texture::SetKeepPixels(false);  // as a window does
+    const bool loaded = Atlas::Load(dir);
+    if (loaded) Atlas::Prefetch("services/bath/");
+    // The files go: what was not read yet cannot be any more.
+    std::filesystem::remove(dir + "/page0.png");
+    std::filesystem::remove(dir + "/page1.png");
+    const bool bathDrawn = loaded && Atlas::FindSprite("services/bath/tub")->texture->sdl() != nullptr;
+    const bool panelDrawn = loaded && Atlas::FindSprite("ui/panel")->texture->sdl() != nullptr;
+    Texture::SetKeepPixels(true);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(bathDrawn) << "the screen's page was read and made before it is drawn";
+    EXPECT_FALSE(panelDrawn) << "another screen's page waits for its own first use";
+    EXPECT_TRUE(log.Contains("cannot read texture 'atlas/page0.png' again"));
+}
+
 TEST_F(AtlasTest, ASpriteNameGivesATextureOfJustItsPixelsToRepeat) {
     // At full size, and baked at half size (a 32-unit sprite on 16 page pixels,
     // with the other colour right beside it on the page).

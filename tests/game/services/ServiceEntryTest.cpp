@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,16 @@ TEST(ServiceEntryTest, EachRequestIdOpensItsScreenAndAnyOtherFeedsThePet) {
         game::ServiceRoute route = ServiceEntry::RouteFor(c.id);
         EXPECT_STREQ(route.screen, c.screen) << "\"" << c.id << "\"";
         EXPECT_STREQ(route.event, c.event) << "\"" << c.id << "\"";
+    }
+}
+
+TEST(ServiceEntryTest, EachRoutesArtIsTheFolderItsScreenDraws) {
+    for (const char* id : {"clear", "eat", "brushteeth", "fever", "nail", "endoscopic", "treament"}) {
+        const game::ServiceRoute route = ServiceEntry::RouteFor(id);
+        std::ifstream in(std::string(PH_CONTENT_DIR) + "/ui/" + route.screen + ".json");
+        ASSERT_TRUE(in) << route.screen;
+        const std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(layout.find(std::string("\"sprite:") + route.art), std::string::npos) << id << ": " << route.art;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/GridLayout.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,6 +19,42 @@ using game::ServiceType;
 using game::SpeakingBox;
 
 namespace {
+
+// Does what a tap's handler does inside a frame, after the frame's input has
+// laid the screens out: opens a screen with one button, at the screen's right
+// edge where a pet's bubble would go. It can also pan the room each frame.
+class ScreenOpener : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "ScreenOpener";
+    const char* TypeName() const override { return kTypeName; }
+    bool open = false;
+    Vec3 pan{};
+    Camera* camera = nullptr;
+    Canvas* screen = nullptr;
+    RectTransform* button = nullptr;
+
+protected:
+    void Update() override {
+        if (camera) camera->transform().SetPosition(camera->transform().position() + pan);
+        if (!open || screen) return;
+        screen = GameObject::Create("Screen")->AddComponent<Canvas>();
+        // A column at the right edge whose grid puts the button in its cell
+        // only when the screen is laid out; until then it lies far away.
+        GameObject* column = GameObject::Create("Column", &screen->transform());
+        auto* columnRect = column->AddComponent<RectTransform>();
+        columnRect->SetAnchors({1, 0}, {1, 0});
+        columnRect->SetSizeDelta({210, 210});
+        columnRect->SetAnchoredPosition({-105, 560});
+        auto* grid = column->AddComponent<GridLayout>();
+        grid->cellSize = {210, 210};
+        grid->constraintCount = 1;
+        GameObject* buttonObject = GameObject::Create("ClubBtn", &column->transform());
+        button = buttonObject->AddComponent<RectTransform>();
+        button->SetAnchoredPosition({-3000, 3000});
+        buttonObject->AddComponent<Image>();
+        buttonObject->AddComponent<Button>();
+    }
+};
 
 class SpeakingBoxTest : public room_test::RoomFixture {
 protected:
@@ -231,5 +268,46 @@ TEST_F(SpeakingBoxTest, ABubbleNeverSitsUnderAButtonOnTheScreenWhileTheRoomPans)
         camera->transform().SetPosition(camera->transform().position() + Vec3{-0.05f, 0, 0});
         Frames(1);
         EXPECT_FALSE(under(box->Box())) << "frame " << frame;
+    }
+}
+
+TEST_F(SpeakingBoxTest, ABubbleKeepsClearOfAButtonOnTheFrameItsScreenOpensAndWhileTheRoomPans) {
+    data->staticGameData.actionIdleRate = 100;
+    Character* pet = AddPet({4.4f, -7});
+    SpeakingBox* box = Speak(pet, room_test::Row("clear", ServiceType::service, 10, "icons/bath"));
+    auto* opener = GameObject::Create("Opener")->AddComponent<ScreenOpener>();
+    // The button as the frame draws it: laid out over the camera after every update.
+    auto under = [&](const WorldRect& a) {
+        opener->screen->PrepareLayer();
+        Vec2 c[4];
+        opener->button->GetWorldCorners(c);
+        const WorldRect b{c[0].x, c[0].y, c[2].x, c[2].y};
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    struct Case {
+        const char* what;
+        Vec3 pan;
+    };
+    const Case cases[] = {{"the room still", {}}, {"the room panning fast", {-0.3f, 0, 0}}};
+    const Vec3 home = camera->transform().position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->transform().SetPosition(home);
+        Seconds(1);
+        opener->camera = camera;
+        opener->pan = c.pan;
+        opener->open = true;
+        Frames(1);
+        EXPECT_FALSE(under(box->Box())) << "on the frame the screen opens";
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(1);
+            EXPECT_FALSE(under(box->Box())) << "frame " << frame;
+        }
+        EXPECT_GT(box->Box().yMin, pet->transform().position().y + 2) << "and stays over its pet's head";
+        opener->open = false;
+        opener->pan = {};
+        GameObject::Destroy(&opener->screen->gameObject());
+        opener->screen = nullptr;
+        opener->button = nullptr;
     }
 }
