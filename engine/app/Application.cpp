@@ -39,6 +39,7 @@ void LogPacing(const FramePacing& p) {
 const LaunchOptions& Application::options() { return g_options; }
 
 int Application::Run(const std::vector<std::string>& args,
+                     const std::function<void(const LaunchOptions&)>& registerCommands,
                      const std::function<bool(const LaunchOptions&)>& startGame) {
     std::string error;
     auto parsed = LaunchOptions::Parse(args, &error);
@@ -46,8 +47,10 @@ int Application::Run(const std::vector<std::string>& args,
         std::fprintf(stderr, "pawhaven: %s\n%s", error.c_str(), LaunchOptions::Usage());
         return 1;
     }
+    registerCommands(*parsed);
     if (parsed->help) {
-        std::fputs(LaunchOptions::Usage(), stdout);
+        std::printf("%s\nScript commands (--script FILE|-, one a line):\n", LaunchOptions::Usage());
+        std::fputs(ScriptRunner::CommandList().c_str(), stdout);
         return 0;
     }
     g_options = *parsed;

@@ -11,8 +11,10 @@ namespace eng {
 
 class Application {
 public:
-    // Returns the process exit code.
+    // Returns the process exit code. registerCommands fills the script
+    // runner's table (--help lists it, without starting the game).
     static int Run(const std::vector<std::string>& args,
+                   const std::function<void(const LaunchOptions&)>& registerCommands,
                    const std::function<bool(const LaunchOptions&)>& startGame);
     static const LaunchOptions& options();
 };

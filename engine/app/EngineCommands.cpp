@@ -16,11 +16,8 @@ namespace {
 using Args = std::vector<std::string>;
 using Task = ScriptRunner::Task;
 
-std::optional<Task> Dump(const Args& a, const std::string&, std::string* err) {
-    if (a.size() > 1) {
-        *err = "dump [PATH]";
-        return std::nullopt;
-    }
+std::optional<Task> Dump(const Args& a, const std::string&, std::string*) {
+    if (a.size() > 1) return std::nullopt;
     std::string path = a.empty() ? "" : a[0];
     return [path](int) {
         if (path.empty() || path == "/") {
@@ -38,11 +35,8 @@ std::optional<Task> Dump(const Args& a, const std::string&, std::string* err) {
     };
 }
 
-std::optional<Task> Network(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) {
-        *err = "network online|offline";
-        return std::nullopt;
-    }
+std::optional<Task> Network(const Args& a, const std::string&, std::string*) {
+    if (a.size() != 1 || (a[0] != "online" && a[0] != "offline")) return std::nullopt;
     bool online = a[0] == "online";
     return [online](int) {
         AppServices::reachability().SetForced(online);
@@ -51,11 +45,8 @@ std::optional<Task> Network(const Args& a, const std::string&, std::string* err)
 }
 
 // Draws the next frame and reports what drawing it cost (for the benches).
-std::optional<Task> RenderStatsCommand(const Args& a, const std::string&, std::string* err) {
-    if (!a.empty()) {
-        *err = "render-stats";
-        return std::nullopt;
-    }
+std::optional<Task> RenderStatsCommand(const Args& a, const std::string&, std::string*) {
+    if (!a.empty()) return std::nullopt;
     return [](int f) {
         if (!Renderer::initialized()) return ScriptStatus::Fail("no renderer to draw with");
         if (f == 0) Renderer::RequestFrame();
@@ -75,9 +66,9 @@ std::optional<Task> RenderStatsCommand(const Args& a, const std::string&, std::s
 
 void RegisterEngineCommands() {
     ScriptRunner::RegisterBuiltins();
-    ScriptRunner::Register("dump", Dump);
-    ScriptRunner::Register("network", Network);
-    ScriptRunner::Register("render-stats", RenderStatsCommand);
+    ScriptRunner::Register("dump", "[PATH]", Dump);
+    ScriptRunner::Register("network", "online|offline", Network);
+    ScriptRunner::Register("render-stats", "", RenderStatsCommand);
     // A dumped node's "screen" is where tap-node would touch it; null off screen.
     Assets::SetScreenPointProvider([](GameObject& o) -> std::optional<Vec2> {
         std::optional<NodePoint> at = PointOfNode(o);

@@ -99,25 +99,21 @@ std::optional<NodePoint> NodeAt(const std::string& path, std::string* error) {
     return p;
 }
 
-Parsed Tap(const Args& a, const std::string&, std::string* err) {
+Parsed Tap(const Args& a, const std::string&, std::string*) {
     float xy[2];
     int finger = 0;
-    if ((a.size() != 2 && a.size() != 3) || !Coordinates(a, 0, 2, xy) || (a.size() == 3 && !ScriptRunner::ParseInt(a[2], &finger))) {
-        *err = "tap X Y [FINGER]";
+    if ((a.size() != 2 && a.size() != 3) || !Coordinates(a, 0, 2, xy) ||
+        (a.size() == 3 && !ScriptRunner::ParseInt(a[2], &finger)))
         return std::nullopt;
-    }
     Vec2 p{xy[0], xy[1]};
     // Down on one frame, up two frames later.
     return Stroke(finger, p, p, 0, 1);
 }
 
-Parsed Down(const Args& a, const std::string&, std::string* err) {
+Parsed Down(const Args& a, const std::string&, std::string*) {
     int finger = 0;
     Vec2 p;
-    if (!FingerAndPoint(a, &finger, &p)) {
-        *err = "down FINGER X Y";
-        return std::nullopt;
-    }
+    if (!FingerAndPoint(a, &finger, &p)) return std::nullopt;
     return OnFirstFrame([=] {
         Input::InjectTouch(finger, TouchPhase::Began, p);
         return std::string();
@@ -125,12 +121,9 @@ Parsed Down(const Args& a, const std::string&, std::string* err) {
 }
 
 // A finger held on a node, for pictures of what the finger holds.
-Parsed DownNode(const Args& a, const std::string&, std::string* err) {
+Parsed DownNode(const Args& a, const std::string&, std::string*) {
     int finger = 0;
-    if (a.size() != 2 || !ScriptRunner::ParseInt(a[0], &finger)) {
-        *err = "down-node FINGER PATH";
-        return std::nullopt;
-    }
+    if (a.size() != 2 || !ScriptRunner::ParseInt(a[0], &finger)) return std::nullopt;
     std::string path = a[1];
     return OnFirstFrame([=] {
         std::string e;
@@ -142,13 +135,10 @@ Parsed DownNode(const Args& a, const std::string&, std::string* err) {
 
 std::string NotDown(int finger) { return "finger " + std::to_string(finger) + " is not down"; }
 
-Parsed Move(const Args& a, const std::string&, std::string* err) {
+Parsed Move(const Args& a, const std::string&, std::string*) {
     int finger = 0;
     Vec2 p;
-    if (!FingerAndPoint(a, &finger, &p)) {
-        *err = "move FINGER X Y";
-        return std::nullopt;
-    }
+    if (!FingerAndPoint(a, &finger, &p)) return std::nullopt;
     return OnFirstFrame([=] {
         if (!Input::FindTouch(finger)) return NotDown(finger);
         Input::InjectTouch(finger, TouchPhase::Moved, p);
@@ -156,12 +146,9 @@ Parsed Move(const Args& a, const std::string&, std::string* err) {
     });
 }
 
-Parsed Up(const Args& a, const std::string&, std::string* err) {
+Parsed Up(const Args& a, const std::string&, std::string*) {
     int finger = 0;
-    if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], &finger)) {
-        *err = "up FINGER";
-        return std::nullopt;
-    }
+    if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], &finger)) return std::nullopt;
     return OnFirstFrame([=] {
         const Touch* t = Input::FindTouch(finger);
         if (!t) return NotDown(finger);
@@ -180,11 +167,8 @@ Parsed Drag(const Args& a, const std::string&, std::string* err) {
     return Stroke(0, {v[0], v[1]}, {v[2], v[3]}, std::max(1, frames), hold);
 }
 
-Parsed TapNode(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 1) {
-        *err = "tap-node PATH";
-        return std::nullopt;
-    }
+Parsed TapNode(const Args& a, const std::string&, std::string*) {
+    if (a.size() != 1) return std::nullopt;
     std::string path = a[0];
     std::optional<Task> inner;
     return [path, inner](int f) mutable {
@@ -220,11 +204,8 @@ Parsed DragNode(const Args& a, const std::string&, std::string* err) {
     };
 }
 
-Parsed Type(const Args&, const std::string& rest, std::string* err) {
-    if (rest.empty()) {
-        *err = "type TEXT";
-        return std::nullopt;
-    }
+Parsed Type(const Args&, const std::string& rest, std::string*) {
+    if (rest.empty()) return std::nullopt;
     return OnFirstFrame([rest] {
         Input::InjectText(rest);
         return std::string();
@@ -280,17 +261,17 @@ bool IsPlainFileName(std::string_view name) {
 
 void RegisterInputCommands(const char* screenshotDir) {
     g_screenshotDir = screenshotDir && *screenshotDir ? screenshotDir : ".";
-    ScriptRunner::Register("tap", Tap);
-    ScriptRunner::Register("down", Down);
-    ScriptRunner::Register("down-node", DownNode);
-    ScriptRunner::Register("move", Move);
-    ScriptRunner::Register("up", Up);
-    ScriptRunner::Register("drag", Drag);
-    ScriptRunner::Register("tap-node", TapNode);
-    ScriptRunner::Register("drag-node", DragNode);
-    ScriptRunner::Register("type", Type);
-    ScriptRunner::Register("press", Press);
-    ScriptRunner::Register("screenshot", Screenshot);
+    ScriptRunner::Register("tap", "X Y [FINGER]", Tap);
+    ScriptRunner::Register("down", "FINGER X Y", Down);
+    ScriptRunner::Register("down-node", "FINGER PATH", DownNode);
+    ScriptRunner::Register("move", "FINGER X Y", Move);
+    ScriptRunner::Register("up", "FINGER", Up);
+    ScriptRunner::Register("drag", "X1 Y1 X2 Y2 S [HOLD]", Drag);
+    ScriptRunner::Register("tap-node", "PATH", TapNode);
+    ScriptRunner::Register("drag-node", "FROM TO S [HOLD]", DragNode);
+    ScriptRunner::Register("type", "TEXT", Type);
+    ScriptRunner::Register("press", "KEY", Press);
+    ScriptRunner::Register("screenshot", "NAME", Screenshot);
 }
 
 }  // namespace eng

@@ -14,8 +14,13 @@
 namespace eng {
 namespace {
 
+struct Entry {
+    std::string synopsis;
+    ScriptRunner::Command parse;
+};
+
 struct RunnerState {
-    std::map<std::string, ScriptRunner::Command> commands;
+    std::map<std::string, Entry> commands;
     std::function<bool(const std::string&)> screenActive;
     // Recent events with their sequence numbers. A wait-until event also sees
     // what the command before it caused (a drag that completes a step).
@@ -33,8 +38,17 @@ constexpr int kDefaultTimeoutFrames = 30 * 60;
 
 }  // namespace
 
-void ScriptRunner::Register(const std::string& name, Command command) { S().commands[name] = std::move(command); }
+void ScriptRunner::Register(const std::string& name, const std::string& synopsis, Command command) {
+    S().commands[name] = {synopsis, std::move(command)};
+}
 bool ScriptRunner::Has(const std::string& name) { return S().commands.count(name) > 0; }
+
+std::string ScriptRunner::CommandList() {
+    std::string out;
+    for (const auto& [name, entry] : S().commands)
+        out += "  " + name + (entry.synopsis.empty() ? "" : " " + entry.synopsis) + "\n";
+    return out;
+}
 void ScriptRunner::SetScreenQuery(std::function<bool(const std::string&)> isActive) {
     S().screenActive = std::move(isActive);
 }
@@ -75,68 +89,73 @@ bool ScriptRunner::ParseInt(const std::string& s, int* out) {
 }
 
 void ScriptRunner::RegisterBuiltins() {
-    Register("wait", [](const std::vector<std::string>& a, const std::string&, std::string* err) -> std::optional<Task> {
-        int frames = 0;
-        if (a.size() != 1 || !ParseSeconds(a[0], &frames)) {
-            *err = "wait wants S (seconds, 0 to " + std::to_string(int(kMaxSeconds)) + ")";
-            return std::nullopt;
-        }
-        return [frames](int f) { return f >= frames ? ScriptStatus::Ok() : ScriptStatus::Run(); };
-    });
-    Register("wait-until", [](const std::vector<std::string>& a, const std::string&,
-                              std::string* err) -> std::optional<Task> {
-        if (a.size() >= 2 && a[0] == "screen") {
-            int limit = kDefaultTimeoutFrames;
-            if (a.size() > 3 || (a.size() == 3 && !ParseSeconds(a[2], &limit))) {
-                *err = "wait-until screen ID [TIMEOUT]";
+    Register(
+        "wait", "S",
+        [](const std::vector<std::string>& a, const std::string&, std::string* err) -> std::optional<Task> {
+            int frames = 0;
+            if (a.size() != 1 || !ParseSeconds(a[0], &frames)) {
+                *err = "wait wants S (seconds, 0 to " + std::to_string(int(kMaxSeconds)) + ")";
                 return std::nullopt;
             }
-            std::string id = a[1];
-            return [id, limit](int f) {
-                if (S().screenActive && S().screenActive(id)) return ScriptStatus::Ok();
-                if (f >= limit) return ScriptStatus::Fail("timed out waiting for screen " + id);
-                return ScriptStatus::Run();
-            };
-        }
-        if (a.size() >= 2 && a[0] == "event") {
-            std::string kind = a[1];
-            std::string name;
-            int limit = kDefaultTimeoutFrames;
-            float number = 0;
-            // A third word that reads as a number is the timeout, else the name.
-            bool timeoutOk = true;
-            if (a.size() == 3 && ParseFloat(a[2], &number)) {
-                timeoutOk = ParseSeconds(a[2], &limit);
-            } else if (a.size() == 3) {
-                name = a[2];
-            } else if (a.size() == 4) {
-                name = a[2];
-                timeoutOk = ParseSeconds(a[3], &limit);
-            }
-            if (a.size() > 4 || !timeoutOk) {
-                *err = "wait-until event KIND [NAME] [TIMEOUT]";
-                return std::nullopt;
-            }
-            return [kind, name, limit](int f) {
-                for (auto& [seq, e] : S().recentEvents) {
-                    if (seq < S().previousStart || e.value("kind", "") != kind) continue;
-                    if (name.empty()) return ScriptStatus::Ok();
-                    for (const char* key : {"name", "screen", "format", "key"})
-                        if (e.contains(key) && e[key].is_string() && e[key] == name) return ScriptStatus::Ok();
+            return [frames](int f) { return f >= frames ? ScriptStatus::Ok() : ScriptStatus::Run(); };
+        });
+    Register(
+        "wait-until", "screen ID [TIMEOUT] | event KIND [NAME] [TIMEOUT]",
+        [](const std::vector<std::string>& a, const std::string&, std::string* err) -> std::optional<Task> {
+            if (a.size() >= 2 && a[0] == "screen") {
+                int limit = kDefaultTimeoutFrames;
+                if (a.size() > 3 || (a.size() == 3 && !ParseSeconds(a[2], &limit))) {
+                    *err = "wait-until screen ID [TIMEOUT]";
+                    return std::nullopt;
                 }
-                if (f >= limit) return ScriptStatus::Fail("timed out waiting for event " + kind + " " + name);
-                return ScriptStatus::Run();
-            };
-        }
-        *err = "wait-until screen ID [TIMEOUT] | wait-until event KIND [NAME] [TIMEOUT]";
-        return std::nullopt;
-    });
-    Register("quit", [](const std::vector<std::string>&, const std::string&, std::string*) -> std::optional<Task> {
-        return [](int) {
-            Loop::RequestQuit(0);
-            return ScriptStatus::Ok();
-        };
-    });
+                std::string id = a[1];
+                return [id, limit](int f) {
+                    if (S().screenActive && S().screenActive(id)) return ScriptStatus::Ok();
+                    if (f >= limit) return ScriptStatus::Fail("timed out waiting for screen " + id);
+                    return ScriptStatus::Run();
+                };
+            }
+            if (a.size() >= 2 && a[0] == "event") {
+                std::string kind = a[1];
+                std::string name;
+                int limit = kDefaultTimeoutFrames;
+                float number = 0;
+                // A third word that reads as a number is the timeout, else the name.
+                bool timeoutOk = true;
+                if (a.size() == 3 && ParseFloat(a[2], &number)) {
+                    timeoutOk = ParseSeconds(a[2], &limit);
+                } else if (a.size() == 3) {
+                    name = a[2];
+                } else if (a.size() == 4) {
+                    name = a[2];
+                    timeoutOk = ParseSeconds(a[3], &limit);
+                }
+                if (a.size() > 4 || !timeoutOk) {
+                    *err = "wait-until event KIND [NAME] [TIMEOUT]";
+                    return std::nullopt;
+                }
+                return [kind, name, limit](int f) {
+                    for (auto& [seq, e] : S().recentEvents) {
+                        if (seq < S().previousStart || e.value("kind", "") != kind) continue;
+                        if (name.empty()) return ScriptStatus::Ok();
+                        for (const char* key : {"name", "screen", "format", "key"})
+                            if (e.contains(key) && e[key].is_string() && e[key] == name)
+                                return ScriptStatus::Ok();
+                    }
+                    if (f >= limit)
+                        return ScriptStatus::Fail("timed out waiting for event " + kind + " " + name);
+                    return ScriptStatus::Run();
+                };
+            }
+            return std::nullopt;
+        });
+    Register("quit", "",
+             [](const std::vector<std::string>&, const std::string&, std::string*) -> std::optional<Task> {
+                 return [](int) {
+                     Loop::RequestQuit(0);
+                     return ScriptStatus::Ok();
+                 };
+             });
 }
 
 int ScriptRunner::Run(std::istream& in, int maxFrames) {
@@ -161,8 +180,8 @@ int ScriptRunner::Run(std::istream& in, int maxFrames) {
         auto it = S().commands.find(name);
         if (it == S().commands.end()) return fail("unknown command " + name);
         std::string error;
-        std::optional<Task> task = it->second(Split(rest), rest, &error);
-        if (!task) return fail(error.empty() ? "bad arguments for " + name : error);
+        std::optional<Task> task = it->second.parse(Split(rest), rest, &error);
+        if (!task) return fail(error.empty() ? name + " " + it->second.synopsis : error);
 
         S().previousStart = S().currentStart;
         S().currentStart = S().nextSeq;

@@ -5,7 +5,8 @@
 // "line": N} or {"kind": "error", "line": N, "message": ...}.
 //
 // Modules add their commands with Register; a command is a task ticked once
-// per frame (before the frame runs) until it reports Done or an error.
+// per frame (before the frame runs) until it reports Done or an error. The
+// same table answers --help, so the list printed is the list that runs.
 #include <functional>
 #include <istream>
 #include <map>
@@ -35,8 +36,12 @@ public:
     using Command = std::function<std::optional<Task>(const std::vector<std::string>& args,
                                                       const std::string& rest, std::string* error)>;
 
-    static void Register(const std::string& name, Command command);
+    // synopsis: the arguments as a script writer types them ("X Y [FINGER]");
+    // a command whose parser fails without a message reports "NAME SYNOPSIS".
+    static void Register(const std::string& name, const std::string& synopsis, Command command);
     static bool Has(const std::string& name);
+    // Every registered command, one indented "NAME SYNOPSIS" line each, by name.
+    static std::string CommandList();
 
     // The game tells the runner which screens are active, for wait-until screen.
     static void SetScreenQuery(std::function<bool(const std::string& id)> isActive);

@@ -6,9 +6,13 @@
 
 namespace eng {
 
-void SkeletonGraphic::Reflect(Reflector& r) { ReflectDrawable(r); }
+void SkeletonGraphic::Reflect(Reflector& r) {
+    ReflectDrawable(r);
+    r.Field("spriteVariant", spriteVariant);
+}
 
 void SkeletonGraphic::Submit(DrawList& list) {
+    mesh_.SetSpriteVariant(spriteVariant);
     SkeletonAnimation* a = gameObject().GetComponent<SkeletonAnimation>();
     if (a && a->skeleton()) mesh_.Submit(*a->skeleton(), transform().worldMatrix(), color, list);
 }

@@ -15,10 +15,17 @@ const Sprite* SkeletonMesh::SpriteFor(const DrawItem& item) {
     CachedSprite& c = cache_[item.slot];
     if (c.atlasVersion != Atlas::version() || c.name != item.sprite) {
         c.name.assign(item.sprite);
-        c.sprite = Atlas::GetSprite(c.name);
+        c.sprite = variant_.empty() ? nullptr : Atlas::FindSprite(variant_ + c.name);
+        if (!c.sprite) c.sprite = Atlas::GetSprite(c.name);
         c.atlasVersion = Atlas::version();
     }
     return c.sprite;
+}
+
+void SkeletonMesh::SetSpriteVariant(std::string prefix) {
+    if (prefix == variant_) return;
+    variant_ = std::move(prefix);
+    cache_.clear();
 }
 
 void SkeletonMesh::Corners(const DrawItem& item, const Sprite& s, const Affine2& objectWorld, Vec2 (&out)[4]) const {

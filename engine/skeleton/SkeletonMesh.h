@@ -22,6 +22,9 @@ public:
     void Submit(const Skeleton& skeleton, const Affine2& objectWorld, Color tint, DrawList& list);
     // Bounds of the last submitted or measured pose, in world units.
     WorldRect Bounds(const Skeleton& skeleton, const Affine2& objectWorld);
+    // Draws each image from the sprite named prefix + its name where the atlas
+    // has one (the same image baked larger), else from its own.
+    void SetSpriteVariant(std::string prefix);
 
 private:
     const Sprite* SpriteFor(const DrawItem& item);
@@ -34,6 +37,7 @@ private:
         uint64_t atlasVersion = 0;
     };
     std::vector<CachedSprite> cache_;
+    std::string variant_;
 };
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "game/app/GameCommands.h"
 
-
 #include "engine/app/ScriptRunner.h"
 #include "game/app/SoakCommands.h"
 #include "game/data/DynamicDataManager.h"
@@ -34,11 +33,8 @@ std::optional<eng::ScriptRunner::Task> SetPref(const Args& a, const std::string&
 }
 
 // A pet's look file written as the nail care service writes it.
-std::optional<eng::ScriptRunner::Task> SetLook(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 2) {
-        *err = "set-look SKIN PAD";
-        return std::nullopt;
-    }
+std::optional<eng::ScriptRunner::Task> SetLook(const Args& a, const std::string&, std::string*) {
+    if (a.size() != 2) return std::nullopt;
     PetSkinSave look(a[0], a[1]);
     return [look](int) {
         DynamicDataManager* data = DynamicDataManager::Ins();
@@ -51,8 +47,8 @@ std::optional<eng::ScriptRunner::Task> SetLook(const Args& a, const std::string&
 }  // namespace
 
 void GameCommands::Register() {
-    eng::ScriptRunner::Register("set-pref", SetPref);
-    eng::ScriptRunner::Register("set-look", SetLook);
+    eng::ScriptRunner::Register("set-pref", "KEY VALUE", SetPref);
+    eng::ScriptRunner::Register("set-look", "SKIN PAD", SetLook);
     SoakCommands::Register();
     eng::ScriptRunner::SetScreenQuery([](const std::string& id) {
         CanvasManager* canvas = CanvasManager::Ins();

@@ -37,14 +37,17 @@ void OpenPlayerData(const eng::LaunchOptions& options) {
 
 }  // namespace
 
-bool GameStartup::Start(const eng::LaunchOptions& options) {
+void GameStartup::Register(const eng::LaunchOptions& options) {
     eng::EngineModules::RegisterComponents();
-    eng::EngineModules::InstallHooks();
     eng::RegisterEngineCommands();
     eng::RegisterInputCommands(options.screenshotDir.c_str());
     RegisterGameModule();
     GameCommands::Register();
     AdsCommands::Register();
+}
+
+bool GameStartup::Start(const eng::LaunchOptions& options) {
+    eng::EngineModules::InstallHooks();
 
     // Headless shots are compared across machines and builds.
     if (!eng::Renderer::Init({.headless = options.headless,

@@ -14,7 +14,9 @@ public:
     static constexpr int kWindowWidth = 540;
     static constexpr int kWindowHeight = 960;
 
-    // False (logged) when the game cannot start.
+    // The components and script commands, all that --help needs to list them.
+    static void Register(const eng::LaunchOptions& options);
+    // False (logged) when the game cannot start. Register comes first.
     static bool Start(const eng::LaunchOptions& options);
     // Tears the world and the devices down again, so the process ends clean.
     static void Shutdown();

@@ -73,12 +73,10 @@ std::string BrokenRule() {
 }
 
 std::optional<eng::ScriptRunner::Task> SoakCheck(const std::vector<std::string>& a, const std::string&,
-                                                 std::string* err) {
+                                                 std::string*) {
     int limit = 30 * 60;
-    if (a.size() > 1 || (a.size() == 1 && !eng::ScriptRunner::ParseSeconds(a[0], &limit))) {
-        *err = "soak-check [TIMEOUT]";
+    if (a.size() > 1 || (a.size() == 1 && !eng::ScriptRunner::ParseSeconds(a[0], &limit)))
         return std::nullopt;
-    }
     return [limit, tapAt = -1, tapPos = eng::Vec2{}](int f) mutable {
         eng::GameObject* front = BackKey::FrontScreen();
         if (f == tapAt + 2) eng::Input::InjectTouch(kFinger, eng::TouchPhase::Ended, tapPos);
@@ -106,7 +104,7 @@ std::optional<eng::ScriptRunner::Task> SoakCheck(const std::vector<std::string>&
 }  // namespace
 
 void SoakCommands::Register() {
-    eng::ScriptRunner::Register("soak-check", SoakCheck);
+    eng::ScriptRunner::Register("soak-check", "[TIMEOUT]", SoakCheck);
 }
 
 }  // namespace game

@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
+#include "game/data/ServiceType.h"
 
 namespace game {
 
 class JsonObjectReader;
-
-enum class ServiceType { service = 0, furniture = 1, emoji = 2 };
-
-inline constexpr const char* kServiceTypeNames[] = {"service", "furniture", "emoji"};
 
 struct ServiceClass {
     std::string name;  // editor label

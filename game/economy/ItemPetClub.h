@@ -3,12 +3,12 @@
 // or by watching a rewarded advert, as its catalogue row says. An unlocked
 // pet is recorded as owned, then charged, then delivered in a gift box in
 // the room; its row shows no button from then on.
-#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "game/data/PetData.h"
+#include "game/economy/ItemPetStage.h"
 
 namespace eng {
 class Button;
@@ -18,9 +18,6 @@ class Text;
 }  // namespace eng
 
 namespace game {
-
-enum class ItemPetStage { Sell = 0, Sold = 1 };
-inline constexpr std::array<const char*, 2> kItemPetStageNames = {"Sell", "Sold"};
 
 class ItemPetClub : public eng::Behaviour {
 public:

@@ -3,13 +3,13 @@
 // button that pays for it with coins or by watching a rewarded advert, as its
 // catalogue row says. A paid piece is recorded as owned, then charged, then
 // handed to the purchase dialog; a sold piece's button does nothing.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "game/data/FurnitureData.h"
+#include "game/economy/BuyBtnState.h"
 
 namespace eng {
 class Button;
@@ -18,9 +18,6 @@ class Text;
 }  // namespace eng
 
 namespace game {
-
-enum class BuyBtnState { Sell = 0, Sold = 1 };
-inline constexpr std::array<const char*, 2> kBuyBtnStateNames = {"Sell", "Sold"};
 
 class ItemShopFurniture : public eng::Behaviour {
 public:

@@ -10,10 +10,10 @@ namespace {
 using Args = std::vector<std::string>;
 using Task = eng::ScriptRunner::Task;
 
-constexpr const char* kAdsUsage =
-    "ads FORMAT fill [RATE]|fail CODE|latency S (FORMAT: interstitial, rewarded, banner, mrec, appopen)";
+constexpr const char* kAdsSynopsis =
+    "FORMAT fill [RATE]|fail CODE|latency S (FORMAT: interstitial, rewarded, banner, mrec, appopen)";
 
-std::optional<Task> Ads(const Args& a, const std::string&, std::string* err) {
+std::optional<Task> Ads(const Args& a, const std::string&, std::string*) {
     std::optional<AdFormat> format = a.size() >= 2 ? AdFormatFromName(a[0]) : std::nullopt;
     const std::string mode = a.size() >= 2 ? a[1] : "";
     float value = 0;
@@ -28,10 +28,7 @@ std::optional<Task> Ads(const Args& a, const std::string&, std::string* err) {
     } else if (format && mode == "latency") {
         ok = a.size() == 3 && eng::ScriptRunner::ParseFloat(a[2], &value) && value >= 0;
     }
-    if (!ok) {
-        *err = kAdsUsage;
-        return std::nullopt;
-    }
+    if (!ok) return std::nullopt;
     return [f = *format, mode, value, code](int) {
         AdFormatSettings& s = SimulatedAdNetwork::Shared().settings(f);
         if (mode == "fill") {
@@ -46,11 +43,8 @@ std::optional<Task> Ads(const Args& a, const std::string&, std::string* err) {
     };
 }
 
-std::optional<Task> App(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 1 || (a[0] != "background" && a[0] != "foreground")) {
-        *err = "app background|foreground";
-        return std::nullopt;
-    }
+std::optional<Task> App(const Args& a, const std::string&, std::string*) {
+    if (a.size() != 1 || (a[0] != "background" && a[0] != "foreground")) return std::nullopt;
     bool background = a[0] == "background";
     return [background](int) {
         eng::Input::SetApplicationPaused(background);
@@ -61,8 +55,8 @@ std::optional<Task> App(const Args& a, const std::string&, std::string* err) {
 }  // namespace
 
 void AdsCommands::Register() {
-    eng::ScriptRunner::Register("ads", Ads);
-    eng::ScriptRunner::Register("app", App);
+    eng::ScriptRunner::Register("ads", kAdsSynopsis, Ads);
+    eng::ScriptRunner::Register("app", "background|foreground", App);
 }
 
 }  // namespace game

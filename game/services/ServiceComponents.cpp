@@ -6,6 +6,7 @@
 #include "game/services/FoodObject.h"
 #include "game/services/GamePlayUI.h"
 #include "game/services/HeartProcessBar.h"
+#include "game/services/SideBubble.h"
 #include "game/services/SuggestObject.h"
 #include "game/services/UIManager.h"
 #include "game/services/VictoryTop.h"
@@ -18,6 +19,7 @@ void RegisterServiceComponents() {
     eng::ComponentRegistry::Register<SuggestObject>();
     eng::ComponentRegistry::Register<GamePlayUI>();
     eng::ComponentRegistry::Register<FoodObject>();
+    eng::ComponentRegistry::Register<SideBubble>();
     eng::ComponentRegistry::Register<CharacterUI>();
     eng::ComponentRegistry::Register<VictoryTop>();
 }

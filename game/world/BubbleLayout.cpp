@@ -53,6 +53,10 @@ eng::WorldRect BubbleLayout::Body(const Character& pet) {
     return {feet.x - kHeadHeight / 3, feet.y, feet.x + kHeadHeight / 3, feet.y + kHeadHeight};
 }
 
+eng::WorldRect BubbleLayout::Face(const eng::WorldRect& b) {
+    return b.empty() ? b : eng::WorldRect{b.xMin, b.yMax - (b.yMax - b.yMin) * kFaceShare, b.xMax, b.yMax};
+}
+
 void BubbleLayout::AddButtons(RectSweep& placed) {
     for (eng::Canvas* canvas : eng::Canvas::InDrawOrder()) {
         if (!canvas->isRoot()) continue;
@@ -140,8 +144,7 @@ void BubbleLayout::LateUpdate() {
     AddButtons(placed);
     std::vector<eng::WorldRect> bodies;
     for (Character* pet : roster->listCharacter) {
-        const eng::WorldRect& b = bodies.emplace_back(Body(*pet));
-        faces.Add(b.empty() ? b : eng::WorldRect{b.xMin, b.yMax - (b.yMax - b.yMin) * kFaceShare, b.xMax, b.yMax});
+        faces.Add(Face(bodies.emplace_back(Body(*pet))));
     }
     std::vector<size_t> hits;
     for (size_t i = 0; i < roster->listCharacter.size(); ++i) {

@@ -42,12 +42,14 @@ public:
                            const RectSweep& placed, const RectSweep& faces, float gap,
                            size_t ownFace = SIZE_MAX);
 
+    // The pet as drawn now, ears and all, and the top of it that is its face.
+    static eng::WorldRect Body(const Character& pet);
+    static eng::WorldRect Face(const eng::WorldRect& body);
+
 protected:
     void LateUpdate() override;
 
 private:
-    // The pet as drawn now, ears and all.
-    static eng::WorldRect Body(const Character& pet);
     // The rects in the room of the buttons shown over it.
     static void AddButtons(RectSweep& placed);
 };

@@ -17,8 +17,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::optional<eng::ScriptRunner::Task> PlayFurniture(const Args& a, const std::string&, std::string* err) {
-    std::optional<PetCommand> command = PetCommand::Parse(a, "play-furniture PET_INDEX FURNITURE_ID", err);
+std::optional<eng::ScriptRunner::Task> PlayFurniture(const Args& a, const std::string&, std::string*) {
+    std::optional<PetCommand> command = PetCommand::Parse(a);
     if (!command) return std::nullopt;
     return [command = *command](int) {
         CharacterManager* roster = CharacterManager::Ins();
@@ -42,6 +42,8 @@ std::optional<eng::ScriptRunner::Task> PlayFurniture(const Args& a, const std::s
 
 }  // namespace
 
-void FurnitureCommands::Register() { eng::ScriptRunner::Register("play-furniture", PlayFurniture); }
+void FurnitureCommands::Register() {
+    eng::ScriptRunner::Register("play-furniture", "PET_INDEX FURNITURE_ID", PlayFurniture);
+}
 
 }  // namespace game

@@ -7,13 +7,10 @@
 
 namespace game {
 
-std::optional<PetCommand> PetCommand::Parse(const std::vector<std::string>& args, const char* usage,
-                                            std::string* err) {
+std::optional<PetCommand> PetCommand::Parse(const std::vector<std::string>& args) {
     PetCommand command;
-    if (args.size() != 2 || !eng::ScriptRunner::ParseInt(args[0], &command.index) || command.index < 0) {
-        *err = usage;
+    if (args.size() != 2 || !eng::ScriptRunner::ParseInt(args[0], &command.index) || command.index < 0)
         return std::nullopt;
-    }
     command.id = args[1];
     return command;
 }

@@ -16,8 +16,9 @@ public:
     int index = 0;
     std::string id;
 
-    // Nothing, with `usage` as the error, unless the arguments are an index and an id.
-    static std::optional<PetCommand> Parse(const std::vector<std::string>& args, const char* usage, std::string* err);
+    // Nothing (the runner then reports the command's synopsis) unless the
+    // arguments are an index and an id.
+    static std::optional<PetCommand> Parse(const std::vector<std::string>& args);
 
     // The pet of this index, or null with the failure in `why`.
     Character* Pet(const CharacterManager& roster, std::string* why) const;

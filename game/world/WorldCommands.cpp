@@ -16,8 +16,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, std::string* err) {
-    std::optional<PetCommand> command = PetCommand::Parse(a, "speak PET_INDEX REQUEST_ID", err);
+std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, std::string*) {
+    std::optional<PetCommand> command = PetCommand::Parse(a);
     if (!command) return std::nullopt;
     return [command = *command](int) {
         CharacterManager* roster = CharacterManager::Ins();
@@ -41,11 +41,8 @@ std::optional<eng::ScriptRunner::Task> Speak(const Args& a, const std::string&, 
 
 // Demos and tests touch pets and items wherever they have got to: this pans
 // the room to the node first, as a player's swipe would.
-std::optional<eng::ScriptRunner::Task> PanTo(const Args& a, const std::string&, std::string* err) {
-    if (a.size() != 1) {
-        *err = "pan-to PATH";
-        return std::nullopt;
-    }
+std::optional<eng::ScriptRunner::Task> PanTo(const Args& a, const std::string&, std::string*) {
+    if (a.size() != 1) return std::nullopt;
     std::string path = a[0];
     return [path](int) {
         TouchControl* touch = TouchControl::Ins();
@@ -60,8 +57,8 @@ std::optional<eng::ScriptRunner::Task> PanTo(const Args& a, const std::string&, 
 }  // namespace
 
 void WorldCommands::Register() {
-    eng::ScriptRunner::Register("speak", Speak);
-    eng::ScriptRunner::Register("pan-to", PanTo);
+    eng::ScriptRunner::Register("speak", "PET_INDEX REQUEST_ID", Speak);
+    eng::ScriptRunner::Register("pan-to", "PATH", PanTo);
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ constexpr Service kServices[] = {
 // Game seconds a service may take when only the hints are followed.
 constexpr double kBudgetSeconds = 150;
 constexpr double kPollSeconds = 0.25;
+// Each drag as long as the hand's own move: a player copying it, not racing it.
+constexpr const char* kDragSeconds = "1.5";
 
 class HintFollow : public testing::TestWithParam<Service> {
 protected:
@@ -67,7 +69,7 @@ protected:
 TEST_P(HintFollow, TheHandAlonePlaysTheServiceToItsRewardAndBackToTheRoom) {
     const Service& service = GetParam();
     // "rate" set: the rating popup has been answered before and does not interrupt.
-    game.emplace(dir, std::vector<std::string>{"--pref", "pet_cat=1", "--pref", "rate=1"});
+    game.emplace(dir, std::vector<std::string>{"--pref", "pet_cat=1", "--pref", "rate=1", "--pref", "NumHeart=0"});
     Do("wait-until screen HomeUI 30");
     Do("wait 1");
     Do("tap-node Canvas/UI/Menu/HomeUI/Play/Pulse/PlayBtn");
@@ -97,7 +99,7 @@ TEST_P(HintFollow, TheHandAlonePlaysTheServiceToItsRewardAndBackToTheRoom) {
         if (shown.second.is_null())
             Do("tap-node " + from);
         else
-            Do("drag-node " + from + " " + shown.second.get<std::string>() + " 0.8");
+            Do("drag-node " + from + " " + shown.second.get<std::string>() + " " + kDragSeconds);
     }
     ASSERT_TRUE(Opened("VictoryTop", opened)) << "the hints never led to the result screen";
     ASSERT_TRUE(Opened("GamePlayUI", opened)) << "the result screen's hint never led back to the room";
@@ -107,10 +109,11 @@ TEST_P(HintFollow, TheHandAlonePlaysTheServiceToItsRewardAndBackToTheRoom) {
     ASSERT_TRUE(done);
     EXPECT_TRUE((*done)["params"].contains("time_comp")) << (*done).dump();
 
-    // Each hint comes after a pause, yet following them keeps hearts; the coin tokens always pay.
+    // Each hint comes after a pause, yet following each one as it shows keeps
+    // all three hearts; the coin tokens always pay.
     auto balance = Last([](const json& e) { return e["kind"] == "balance"; });
     ASSERT_TRUE(balance);
-    EXPECT_GE((*balance)["hearts"].get<int>(), 1);
+    EXPECT_EQ((*balance)["hearts"].get<int>(), 3) << "time_comp " << (*done)["params"]["time_comp"];
     EXPECT_GT((*balance)["coins"].get<int>(), 0);
 
     Do("wait 1");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ bool DrawnWithPets(const std::string& spriteName) {
 }
 
 std::string PageGroup(const std::string& spriteName) {
-    for (const char* prefix : {"services/", "minigames/"}) {
+    for (const char* prefix : {"services/", "minigames/", "closeup/pets/", "closeup/pads/"}) {
         if (!spriteName.starts_with(prefix)) continue;
         const std::size_t end = spriteName.find('/', std::string_view(prefix).size());
         return end == std::string::npos ? std::string() : spriteName.substr(0, end);
@@ -35,11 +36,17 @@ std::string PageGroup(const std::string& spriteName) {
     return {};
 }
 
+bool ShownCloseUp(const std::string& spriteName) {
+    if (spriteName.starts_with("pads/")) return spriteName.ends_with("/pad");
+    return spriteName.starts_with("pets/") && !spriteName.ends_with("/avatar");
+}
+
 namespace {
 
 struct Source {
     std::string name;  // "ui/panel"
     fs::path path;
+    double zoom = 1;   // page pixels per SVG px
 };
 
 struct Sprite {
@@ -65,6 +72,10 @@ std::vector<Source> FindSources(const fs::path& root) {
     }
     std::sort(sources.begin(), sources.end(),
               [](const Source& a, const Source& b) { return a.name < b.name; });
+    const std::size_t authored = sources.size();
+    for (std::size_t i = 0; i < authored; ++i)
+        if (ShownCloseUp(sources[i].name))
+            sources.push_back({kCloseUpPrefix + sources[i].name, sources[i].path, kCloseUpZoom});
     return sources;
 }
 
@@ -108,13 +119,14 @@ class Worker {
         if (!text) throw std::runtime_error("cannot read the file");
         Sprite sprite;
         sprite.header = SvgHeader::Parse(*text);
-        sprite.cacheKey = RasterCache::Key(source.name, *text);
+        const std::string zoomed = source.zoom == 1 ? source.name : source.name + "@" + std::to_string(source.zoom);
+        sprite.cacheKey = RasterCache::Key(zoomed, *text);
 
         const fs::path cached = cache_.PathFor(sprite.cacheKey);
         std::optional<Image> image = Image::LoadPng(cached);
         if (!image) {
             const fs::path pending = cache_.PendingPathFor(sprite.cacheKey);
-            if (const std::optional<std::string> failure = rasteriser_.Rasterise(source.path, pending)) {
+            if (const std::optional<std::string> failure = rasteriser_.Rasterise(source.path, pending, source.zoom)) {
                 fs::remove(pending);
                 throw std::runtime_error(*failure);
             }
@@ -127,8 +139,8 @@ class Worker {
             throw std::runtime_error(*problem);
         // Two passes cover the pixels a linear filter can reach from any visible edge.
         image->BleedIntoTransparent(2);
-        sprite.width = image->width();
-        sprite.height = image->height();
+        sprite.width = static_cast<int>(std::lround(image->width() / source.zoom));
+        sprite.height = static_cast<int>(std::lround(image->height() / source.zoom));
         sprite.image = std::move(*image);
         return sprite;
     }
@@ -186,7 +198,7 @@ int WriteAtlas(const fs::path& outDir, const std::vector<Source>& sources, const
                                 {"w", sprite.width},
                                 {"h", sprite.height},
                                 {"pivot", {sprite.header.pivotX, sprite.header.pivotY}}};
-        if (scale != 1) {
+        if (sprite.image.width() != sprite.width || sprite.image.height() != sprite.height) {
             entry["pw"] = sprite.image.width();
             entry["ph"] = sprite.image.height();
         }

@@ -41,7 +41,18 @@ class AtlasBaker {
 bool DrawnWithPets(const std::string& spriteName);
 
 // The page group of a sprite: one per care screen and per mini-game (their
-// art is drawn nowhere else), empty for what the home and the room share.
+// art is drawn nowhere else), one per pet kind and pad design close up, empty
+// for what the home and the room share.
 std::string PageGroup(const std::string& spriteName);
+
+// The care screens show a pet about 2.6 times its size in the room. Its parts
+// and pads are baked a second time at that zoom, named with this prefix, so
+// the enlarged pet keeps clean outlines; the sprite keeps its authored size.
+inline constexpr const char* kCloseUpPrefix = "closeup/";
+inline constexpr double kCloseUpZoom = 2.6;
+// Whether a sprite has a close-up bake: a pet's parts and the pad each design
+// puts on its paws (a pet's avatar is only ever drawn small, and the nail
+// screen's own pad art is drawn at its size).
+bool ShownCloseUp(const std::string& spriteName);
 
 }  // namespace artbaker

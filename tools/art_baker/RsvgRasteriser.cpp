@@ -14,10 +14,11 @@ std::string Trimmed(std::string text) {
 }  // namespace
 
 std::optional<std::string> RsvgRasteriser::Rasterise(const std::filesystem::path& svg,
-                                                     const std::filesystem::path& png) const {
+                                                     const std::filesystem::path& png, double zoom) const {
     // 96 dpi is rsvg's default, pinned here so px, pt and mm always bake the same.
-    const SubprocessResult run = RunSubprocess(
-        {program_, "--format=png", "--dpi-x=96", "--dpi-y=96", "--output=" + png.string(), svg.string()});
+    const SubprocessResult run =
+        RunSubprocess({program_, "--format=png", "--dpi-x=96", "--dpi-y=96", "--zoom=" + std::to_string(zoom),
+                       "--output=" + png.string(), svg.string()});
     if (!run.started) return run.errorOutput;
     if (run.exitCode != 0) {
         std::string reason = Trimmed(run.errorOutput);

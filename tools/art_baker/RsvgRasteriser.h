@@ -1,5 +1,5 @@
 #pragma once
-// Turns one SVG into a PNG at 1 px per SVG px with rsvg-convert.
+// Turns one SVG into a PNG at `zoom` px per SVG px with rsvg-convert.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ class RsvgRasteriser {
 
     // nullopt on success, else what went wrong in the rasteriser's own words.
     std::optional<std::string> Rasterise(const std::filesystem::path& svg,
-                                         const std::filesystem::path& png) const;
+                                         const std::filesystem::path& png, double zoom = 1) const;
 
   private:
     std::string program_;

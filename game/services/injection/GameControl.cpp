@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "game/services/injection/Item.h"
+#include "game/ui/TransitionGUI.h"
 
 namespace game {
 
@@ -55,13 +56,18 @@ void GameControl::Start() {
 void GameControl::Update() {
     if (eng::Input::touchCount() < 1) return;
     const eng::Touch& touch = eng::Input::GetTouch(0);
+    // The overlay's shield keeps touches from the canvas; the items lie under
+    // it in the world, so they are kept from them here: nothing is picked up
+    // or moved while the screen is covered.
+    const TransitionGUI* transition = TransitionGUI::Ins();
+    const bool covered = transition && transition->gameObject().activeInHierarchy();
     switch (touch.phase) {
         case eng::TouchPhase::Began:
             haveObjectSelected = false;
-            OnClick(touch.position);
+            if (!covered) OnClick(touch.position);
             break;
         case eng::TouchPhase::Moved:
-            if (haveObjectSelected) OnDrag(touch.position);
+            if (haveObjectSelected && !covered) OnDrag(touch.position);
             break;
         case eng::TouchPhase::Ended:
             if (haveObjectSelected) OnEndClick();

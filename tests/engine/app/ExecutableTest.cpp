@@ -116,4 +116,32 @@ TEST(Executable, HelpPrintsTheUsageAndStartsNothing) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.rfind("usage: pawhaven [--headless]", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("--set KEY=VALUE"), std::string::npos) << r.out;
+    // The script commands of every layer, each with its arguments: the
+    // runner's own, the engine's fingers, the game's and the room's.
+    for (const char* line :
+         {"\n  wait-until screen ID [TIMEOUT] | event KIND [NAME] [TIMEOUT]\n", "\n  quit\n",
+          "\n  drag-node FROM TO S [HOLD]\n", "\n  dump [PATH]\n", "\n  set-pref KEY VALUE\n",
+          "\n  soak-check [TIMEOUT]\n", "\n  app background|foreground\n", "\n  pan-to PATH\n",
+          "\n  play-furniture PET_INDEX FURNITURE_ID\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+}
+
+TEST(Executable, BadArgumentsNameTheCommandsSynopsis) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap 10\n", "tap X Y [FINGER]"},
+        {"wait-until nothing\n", "wait-until screen ID [TIMEOUT] | event KIND [NAME] [TIMEOUT]"},
+        {"speak first cat\n", "speak PET_INDEX REQUEST_ID"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunGame("--headless --seed 1 --events - --script " + WriteScript("synopsis", c.script));
+        EXPECT_EQ(r.exitCode, 1) << c.script;
+        std::vector<nlohmann::json> events = Events(r.out);
+        ASSERT_FALSE(events.empty()) << c.script;
+        EXPECT_EQ(events.back()["kind"], "error") << c.script;
+        EXPECT_EQ(events.back().value("message", ""), c.message) << c.script;
+    }
 }

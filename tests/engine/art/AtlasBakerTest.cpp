@@ -53,12 +53,14 @@ void ExpectSpritesInsidePagesAndApart(const fs::path& atlasDir, int padding) {
         const int page = s.at("page");
         ASSERT_GE(page, 0) << name;
         ASSERT_LT(page, static_cast<int>(pageSizes.size())) << name;
+        // A sprite baked at another size than authored covers its page size.
+        const int w = s.value("pw", s.at("w").get<int>()), h = s.value("ph", s.at("h").get<int>());
         Box b{name,
               page,
               s.at("x").get<int>() - padding,
               s.at("y").get<int>() - padding,
-              s.at("x").get<int>() + s.at("w").get<int>() + padding,
-              s.at("y").get<int>() + s.at("h").get<int>() + padding};
+              s.at("x").get<int>() + w + padding,
+              s.at("y").get<int>() + h + padding};
         EXPECT_GE(b.x0, 0) << name;
         EXPECT_GE(b.y0, 0) << name;
         EXPECT_LE(b.x1, pageSizes[static_cast<std::size_t>(page)].first) << name;
@@ -120,7 +122,7 @@ TEST_F(AtlasBakerTest, PacksEverySourceOntoPagesApartWithExtrudedEdges) {
 
     const artbaker::BakeReport report = Bake();
     ASSERT_TRUE(report.ok()) << report.errors.front();
-    EXPECT_EQ(report.sprites, count + 1);
+    EXPECT_EQ(report.sprites, count + 2) << "the head twice: as authored and close up";
     EXPECT_GT(report.pages, 1);
     ExpectSpritesInsidePagesAndApart(options_.outDir, 2);
 
@@ -142,6 +144,58 @@ TEST_F(AtlasBakerTest, PacksEverySourceOntoPagesApartWithExtrudedEdges) {
         EXPECT_EQ(p[2], 0x7A) << px << "," << py;
         EXPECT_EQ(p[3], 0xFF) << px << "," << py;
     }
+}
+
+TEST_F(AtlasBakerTest, PetPartsAndPadsAreBakedAgainCloseUpOnPagesOfTheirOwn) {
+    options_.halfOutDir = root_ / "half";
+    Write("pets/cat/head.svg", Rect(10, 20, "#FF8A7A"));
+    Write("pets/cat/avatar.svg", Rect(10, 10, "#FF8A7A"));
+    Write("pets/dog/head.svg", Rect(10, 20, "#A8E6CF"));
+    Write("pads/stars/pad.svg", Rect(5, 5, "#FFE08A"));
+    Write("pads/stars/button.svg", Rect(5, 5, "#FFE08A"));
+    Write("ui/panel.svg", Rect(10, 10, "#FFF4E0"));
+    ASSERT_TRUE(Bake().ok());
+
+    struct Case {
+        const char* sprite;
+        int w, h, pw, ph;  // pw, ph 0: the page holds it as authored
+    };
+    const Case full[] = {
+        {"pets/cat/head", 10, 20, 0, 0},           {"closeup/pets/cat/head", 10, 20, 26, 52},
+        {"closeup/pets/dog/head", 10, 20, 26, 52}, {"closeup/pads/stars/pad", 5, 5, 13, 13},
+    };
+    const json sprites = Atlas().at("sprites");
+    for (const Case& c : full) {
+        SCOPED_TRACE(c.sprite);
+        ASSERT_TRUE(sprites.contains(c.sprite));
+        const json& s = sprites.at(c.sprite);
+        EXPECT_EQ(s.at("w"), c.w);
+        EXPECT_EQ(s.at("h"), c.h);
+        EXPECT_EQ(s.value("pw", 0), c.pw);
+        EXPECT_EQ(s.value("ph", 0), c.ph);
+    }
+    for (const char* never : {"closeup/pets/cat/avatar", "closeup/pads/stars/button", "closeup/ui/panel"})
+        EXPECT_FALSE(sprites.contains(never)) << never << " is only ever drawn small";
+
+    // Each kind close up is read only when a screen shows it.
+    const int cat = sprites.at("closeup/pets/cat/head").at("page"), dog = sprites.at("closeup/pets/dog/head").at("page");
+    const int pad = sprites.at("closeup/pads/stars/pad").at("page"), room = sprites.at("pets/cat/head").at("page");
+    EXPECT_NE(cat, dog);
+    EXPECT_NE(cat, pad);
+    EXPECT_NE(cat, room);
+    ExpectSpritesInsidePagesAndApart(options_.outDir, 2);
+
+    // Drawn at the zoom, not stretched: the enlarged head is its colour all over.
+    const json& head = sprites.at("closeup/pets/cat/head");
+    const artbaker::Image page = Page(cat);
+    for (const auto& [px, py] : {std::pair{1, 1}, {24, 1}, {1, 50}, {24, 50}, {13, 26}}) {
+        const std::uint8_t* p = page.Pixel(head.at("x").get<int>() + px, head.at("y").get<int>() + py);
+        EXPECT_EQ(p[0], 0xFF) << px << "," << py;
+        EXPECT_EQ(p[1], 0x8A) << px << "," << py;
+    }
+    const json half = json::parse(ReadAll(options_.halfOutDir / "atlas.json")).at("sprites").at("closeup/pets/cat/head");
+    EXPECT_EQ(half.at("w"), 10);
+    EXPECT_EQ(half.at("pw"), 13);
 }
 
 TEST_F(AtlasBakerTest, OnlySpritesWithNoSeeThroughPixelAreMarkedOpaque) {

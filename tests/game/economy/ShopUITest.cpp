@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
 #include "game/economy/CurrencyBar.h"
@@ -206,3 +207,17 @@ TEST_F(ShopUITest, ClosingGoesBackToTheOverlayThroughAnInterstitial) {
 }
 
 }  // namespace
+
+// A long name ("Rocking Horse") keeps clear of the round spot its picture stands on.
+TEST_F(ShopUITest, EveryCardsNameLineEndsAboveItsPicturesSpot) {
+    Open();
+    for (ItemShopFurniture* row : Shop()->listItemShopFur) {
+        Transform* spot = row->transform().Find("Spot");
+        ASSERT_NE(spot, nullptr);
+        Vec2 name[4], circle[4];
+        row->Name->gameObject().GetComponent<RectTransform>()->GetWorldCorners(name);
+        spot->gameObject().GetComponent<RectTransform>()->GetWorldCorners(circle);
+        // Corners run bottom-left, bottom-right, top-right, top-left; y grows upwards.
+        EXPECT_GT(name[0].y, circle[2].y) << row->id << ": the name's line reaches into the spot";
+    }
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -6,8 +7,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/TempDir.h"
+#include "engine/render/Camera.h"
 #include "game/data/FurnitureData.h"
 #include "game/data/PetData.h"
 #include "game/data/StaticDataManager.h"
@@ -357,3 +360,31 @@ TEST_F(GamePlayUITest, OnlyAfterTheRatingPromptDoesEnteringAServiceAskForAnAdver
 }
 
 }  // namespace
+
+// The heart and coin bubbles beside the club and shop buttons sit clear of
+// every button and every button's label, so neither hides the other.
+TEST_F(GamePlayUITest, TheButtonsDecorationBubblesTouchNoButtonOrLabel) {
+    Own("fur_sofa");
+    data->SaveDataPrefs("firstswipescreen", 1);  // the mini game button shows too
+    GamePlayUI* ui = Open(true, false, 0);
+    Frames(1);
+    auto rectOf = [](const GameObject& o) {
+        Vec2 c[4];
+        o.GetComponent<RectTransform>()->GetWorldCorners(c);
+        return WorldRect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                         std::max(c[0].y, c[2].y)};
+    };
+    std::vector<std::pair<std::string, WorldRect>> others;
+    for (const Button* b : {ui->HomeBtn, ui->ClubBtn, ui->ShopBtn, ui->MinigameBtn}) {
+        ASSERT_TRUE(b->gameObject().activeInHierarchy()) << b->gameObject().name();
+        others.emplace_back(b->gameObject().name(), rectOf(b->gameObject()));
+        if (eng::Transform* label = b->transform().Find("Label"))
+            others.emplace_back(b->gameObject().name() + " label", rectOf(label->gameObject()));
+    }
+    for (const Image* bubble : {ui->bubbleClub, ui->bubbleShop}) {
+        ASSERT_NE(bubble, nullptr);
+        const WorldRect r = rectOf(bubble->gameObject());
+        for (const auto& [name, other] : others)
+            EXPECT_FALSE(r.Overlaps(other)) << bubble->transform().parent()->gameObject().name() << " over " << name;
+    }
+}

@@ -223,6 +223,7 @@ TEST_F(BathTest, FromTheTowelsDropTheResultScreenOpensAfter6_2SecondsWithTheSeco
     UseOnPet(shower());
     UseOnPet(towel());
     const float fillAtDrop = screen->heartProcessBar->FillImg->fillAmount;
+    const float T = screen->perfectTimePlay;  // read while the screen is there
     while (SinceHit() < 6.2 - 0.05) Frames(1);
     EXPECT_FALSE(screens->IsScreenActive(StaticClass::VictoryTop));
     EXPECT_TRUE(Sent("clean").empty());
@@ -233,7 +234,6 @@ TEST_F(BathTest, FromTheTowelsDropTheResultScreenOpensAfter6_2SecondsWithTheSeco
 
     auto left = OnlyValue("clean", "time_comp");
     ASSERT_TRUE(left);
-    const float T = 80;  // the layout's perfectTimePlay
     EXPECT_NEAR(*left, T * fillAtDrop - 6.2, 0.1);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "game/services/injection/MaskMode.h"
 #include "game/services/injection/Star.h"
 #include "game/ui/StaticClass.h"
+#include "game/ui/TransitionGUI.h"
 
 using namespace eng;
 using game::ActionModule;
@@ -195,6 +197,43 @@ TEST_F(InjectionTest, ItsEdgeCases) {
              Release();
              EXPECT_EQ(Stamps(), 0);
              EXPECT_EQ(glove().transform().position(), left);
+         }},
+        {"a touch under the transition's cover picks nothing up and moves nothing",
+         [this] {
+             GameObject* overlay = GameObject::Create("TransitionGUI");
+             auto* transition = overlay->AddComponent<game::TransitionGUI>();
+             transition->Img = GameObject::Create("Img", &overlay->transform());
+             transition->HideScreen();
+             Frames(1);
+             Press(glove().gameObject());
+             EXPECT_FALSE(control->haveObjectSelected) << "taken under the shield";
+             Release();
+             // Picked up in sight, then covered: the drag under the cover leaves it where it was.
+             transition->UnHideScreen();
+             Press(glove().gameObject());
+             EXPECT_TRUE(control->haveObjectSelected);
+             const Vec3 before = glove().transform().position();
+             transition->HideScreen();
+             MoveTo(PointOf(star().gameObject()), 0.3f);
+             EXPECT_EQ(glove().transform().position(), before);
+             Release();
+             EXPECT_FALSE(control->haveObjectSelected);
+             GameObject::Destroy(overlay);
+             Frames(1);
+         }},
+        {"the swab comes to rest wholly on the screen, stick and all",
+         [this] {
+             PlayHandAndStar();
+             Seconds(game::MaskMode::kSlideSeconds + 0.05);
+             Vec2 view[4], swabCorners[4];
+             screen->gameObject().GetComponent<RectTransform>()->GetWorldCorners(view);
+             swab().gameObject().GetComponent<RectTransform>()->GetWorldCorners(swabCorners);
+             for (const Vec2& c : swabCorners) {
+                 EXPECT_GE(c.x, view[0].x);
+                 EXPECT_LE(c.x, view[2].x);
+                 EXPECT_GE(c.y, view[0].y);
+                 EXPECT_LE(c.y, view[2].y);
+             }
          }},
         {"the swab cannot be taken while it slides in",
          [this] {

@@ -93,6 +93,24 @@ TEST_F(NailTest, ThePanelSlidesIn10_5SecondsAfterTheDropAndItsHintTapsTheFirstDe
     ExpectNear(suggest->hand->transform().position(), paw().listPadCur.front()->transform().position(), 0.02f);
 }
 
+TEST_F(NailTest, ThePanelInPlaceLeavesEveryToePadInSight) {
+    OpenNail(cat);
+    UseOnPet(scissors());
+    WaitSinceHit(kCutSeconds + 1.05);
+    Vec2 panel[4];
+    paw().PickPadPanel->GetWorldCorners(panel);
+    for (const game::Pad* pad : paw().pad) {
+        Vec2 c[4];
+        pad->gameObject().GetComponent<RectTransform>()->GetWorldCorners(c);
+        // The toe's rim beside the pad shows too: a sixth of the pad's width.
+        const float rim = (c[2].x - c[0].x) / 6;
+        const bool apart = c[2].x + rim <= panel[0].x || panel[2].x <= c[0].x - rim || c[2].y <= panel[0].y ||
+                           panel[2].y <= c[0].y;
+        EXPECT_TRUE(apart) << pad->gameObject().Path() << " reaches " << c[2].x + rim << ", the panel starts at "
+                           << panel[0].x;
+    }
+}
+
 TEST_F(NailTest, AChosenDesignIsOnlyWornOnceItsPaintingEnds21_5SecondsAfterTheJarsDrop) {
     OpenNail(cat);
     Trim();
