@@ -38,7 +38,7 @@ int main() {
     for (const char* kind : {"cat", "dog", "bunny", "bear", "panda", "fox"})
         args.insert(args.end(), {"--pref", std::string("pet_") + kind + "=2"});
     eng::Log::SetStderrEnabled(false);
-    if (eng::Application::Run(args, game::GameStartup::Start) != 0) {
+    if (eng::Application::Run(args, game::GameStartup::Register, game::GameStartup::Start) != 0) {
         std::printf("screenshot_error=the room did not open\n");
         game::GameStartup::Shutdown();
         return 1;
