@@ -22,7 +22,6 @@
 
 namespace eng {
 namespace {
-LaunchOptions g_options;
 
 // One line a stretch of windowed frames, read by the frame-rate bench.
 void LogPacing(const FramePacing& p) {
@@ -35,8 +34,6 @@ void LogPacing(const FramePacing& p) {
     Log::Info(line);
 }
 }  // namespace
-
-const LaunchOptions& Application::options() { return g_options; }
 
 int Application::Run(const std::vector<std::string>& args,
                      const std::function<void(const LaunchOptions&)>& registerCommands,
@@ -53,53 +50,53 @@ int Application::Run(const std::vector<std::string>& args,
         std::fputs(ScriptRunner::CommandList().c_str(), stdout);
         return 0;
     }
-    g_options = *parsed;
-    if (!EventStream::Open(g_options.events)) return 1;
+    const LaunchOptions options = *parsed;
+    if (!EventStream::Open(options.events)) return 1;
 
-    if (g_options.headless) {
+    if (options.headless) {
         double start = 0;
-        WallClock::ParseLocalIso(g_options.clock.c_str(), &start);
+        WallClock::ParseLocalIso(options.clock.c_str(), &start);
         WallClock::SetVirtual(start);
     }
-    uint32_t seed = g_options.seedGiven
-                        ? g_options.seed
+    uint32_t seed = options.seedGiven
+                        ? options.seed
                         : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
-    AppServices::Init(g_options);
+    AppServices::Init(options);
 
     // Opened before the game starts, so a wrong path fails at once.
     std::ifstream scriptFile;
-    if (!g_options.script.empty() && g_options.script != "-") {
+    if (!options.script.empty() && options.script != "-") {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(g_options.script, ec)) scriptFile.open(g_options.script);
+        if (std::filesystem::is_regular_file(options.script, ec)) scriptFile.open(options.script);
         if (!scriptFile.is_open()) {
-            std::fprintf(stderr, "pawhaven: cannot read the script %s: not a readable file\n", g_options.script.c_str());
+            std::fprintf(stderr, "pawhaven: cannot read the script %s: not a readable file\n", options.script.c_str());
             EventStream::Close();
             return 1;
         }
     }
 
-    if (!startGame(g_options)) {
+    if (!startGame(options)) {
         std::fprintf(stderr, "pawhaven: the game could not start (see the log above)\n");
         EventStream::Close();
         return 1;
     }
 
     // A limit past the frame counter's range is no limit at all.
-    const double limit = std::min(g_options.seconds * 60.0 + 0.5, double(std::numeric_limits<int>::max()));
-    const int maxFrames = g_options.seconds > 0 ? static_cast<int>(limit) : -1;
-    if (!g_options.script.empty()) {
-        int code = ScriptRunner::Run(g_options.script == "-" ? std::cin : scriptFile, maxFrames);
+    const double limit = std::min(options.seconds * 60.0 + 0.5, double(std::numeric_limits<int>::max()));
+    const int maxFrames = options.seconds > 0 ? static_cast<int>(limit) : -1;
+    if (!options.script.empty()) {
+        int code = ScriptRunner::Run(options.script == "-" ? std::cin : scriptFile, maxFrames);
         EventStream::Close();
         return code;
     }
-    if (g_options.headless) {
+    if (options.headless) {
         while (!Loop::quitRequested() && (maxFrames < 0 || Time::frameCount() < maxFrames))
             HeadlessDriver::Step();
     } else {
         // Off unless asked for (the frame-rate bench asks): players need no such lines.
         const double every = AppServices::settings().GetFloat("debug.frame_stats_seconds", 0);
-        RealtimeDriver::Run(g_options.seconds, every, every > 0 ? RealtimeDriver::PacingReport(LogPacing) : nullptr);
+        RealtimeDriver::Run(options.seconds, every, every > 0 ? RealtimeDriver::PacingReport(LogPacing) : nullptr);
     }
     int code = Loop::exitCode();
     EventStream::Close();

@@ -16,7 +16,6 @@ public:
     static int Run(const std::vector<std::string>& args,
                    const std::function<void(const LaunchOptions&)>& registerCommands,
                    const std::function<bool(const LaunchOptions&)>& startGame);
-    static const LaunchOptions& options();
 };
 
 }  // namespace eng

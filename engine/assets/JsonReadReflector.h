@@ -63,7 +63,6 @@ class JsonReadReflector : public Reflector {
     // Reports every key nothing claimed (Values pass only).
     void ReportUnknownKeys();
     void Error(std::string_view key, const std::string& message);
-    const std::string& keyPath() const { return keyPath_; }
     // "components[0].CloseBtn": the key under this object's key path.
     std::string PathOf(std::string_view key) const;
     static std::string Indexed(std::string_view key, size_t i);  // "children[2]"

@@ -22,8 +22,6 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
 
-    bool started() const { return started_; }
-
 protected:
     Behaviour();
     virtual void Start() {}

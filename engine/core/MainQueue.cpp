@@ -20,10 +20,6 @@ void MainQueue::Drain() {
     for (auto& t : tasks) t();
 }
 
-size_t MainQueue::Pending() {
-    std::lock_guard lock(g_mutex);
-    return g_tasks.size();
-}
 
 void MainQueue::Clear() {
     std::lock_guard lock(g_mutex);

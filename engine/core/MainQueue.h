@@ -11,7 +11,6 @@ class MainQueue {
 public:
     static void Post(std::function<void()> task);  // any thread
     static void Drain();                            // main thread
-    static size_t Pending();
     static void Clear();
 };
 

@@ -21,7 +21,6 @@ class Reachability {
 
     // nullopt = follow the interfaces again.
     void SetForced(std::optional<bool> online) { forced_ = online; }
-    std::optional<bool> Forced() const { return forced_; }
     // The reachability.force setting: "auto", "online" or "offline". Anything
     // else is logged and changes nothing.
     bool SetForcedMode(std::string_view mode);

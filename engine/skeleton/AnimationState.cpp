@@ -60,7 +60,7 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view animation, 
     }
 
     TrackEntry* entry = Acquire();
-    entry->Start(found, track, loop);
+    entry->Start(found, loop);
     TrackEntry* old = tracks_[size_t(track)];
     if (old) {
         old->current_ = false;

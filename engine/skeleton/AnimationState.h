@@ -45,7 +45,6 @@ public:
 
     // Cross-fade time when a track's animation is replaced; 0 switches at once.
     void SetDefaultMix(float seconds) { defaultMix_ = seconds > 0 ? seconds : 0; }
-    float DefaultMix() const { return defaultMix_; }
 
 private:
     struct Completion {

@@ -29,7 +29,6 @@ public:
     // Null until the data has loaded (or when it failed, logged).
     Skeleton* skeleton() { return skeleton_.get(); }
     AnimationState* state() { return state_.get(); }
-    bool valid() const { return skeleton_ != nullptr; }
 
     // Null (logged) when the animation is missing; the pose is kept.
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);

@@ -12,9 +12,8 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-void TrackEntry::Start(const Animation* animation, int track, bool loop) {
+void TrackEntry::Start(const Animation* animation, bool loop) {
     animation_ = animation;
-    track_ = track;
     loop_ = loop;
     current_ = true;
     advanced_ = false;

@@ -25,8 +25,6 @@ public:
     void OnComplete(CompleteCallback callback) { onComplete_.push_back(std::move(callback)); }
 
     const Animation& GetAnimation() const { return *animation_; }
-    int Track() const { return track_; }
-    bool Loop() const { return loop_; }
     // False once another animation has replaced this one on its track.
     bool IsCurrent() const { return current_; }
     // Seconds played (scaled by the state's time scale).
@@ -40,14 +38,13 @@ public:
 private:
     friend class AnimationState;
 
-    void Start(const Animation* animation, int track, bool loop);
+    void Start(const Animation* animation, bool loop);
     // Completions reached by TrackTime(), reported or not.
     int64_t CompletionsReached() const;
     // How far this entry has faded in over the one it replaced.
     float MixWeight() const;
 
     const Animation* animation_ = nullptr;
-    int track_ = 0;
     bool loop_ = false;
     bool current_ = false;
     bool advanced_ = false;  // has been through an Update since it started

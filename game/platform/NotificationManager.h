@@ -38,8 +38,6 @@ public:
 
     // Replaces the schedule read from content.
     void SetInfors(std::vector<NotificationInfor> infors) { infors_ = std::move(infors); }
-    const std::vector<NotificationInfor>& infors() const { return infors_; }
-    const NotificationChannel& openAppChanel() const { return openAppChanel_; }
     NotificationService& service() { return *service_; }
 
     void RequestNotificationPermission();

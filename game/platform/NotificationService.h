@@ -49,7 +49,6 @@ public:
     // Shows the prompt; the answer arrives on the main loop on a later frame.
     PermissionRequest RequestPermission();
 
-    const std::vector<NotificationChannel>& channels() const { return channels_; }
     const std::vector<ScheduledNotification>& scheduled() const { return scheduled_; }
 
 private:

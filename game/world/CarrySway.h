@@ -31,7 +31,6 @@ public:
     void Apply(eng::Transform& anim) const;
     void Reset();
     bool AtRest() const { return !swinging_; }
-    float degrees() const { return degrees_; }
 
 private:
     float degrees_ = 0, velocity_ = 0, lastX_ = 0;

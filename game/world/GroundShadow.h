@@ -30,8 +30,6 @@ public:
     // Drawn this far above the floor point, under the pet's feet.
     float lift = 0.06f;
 
-    float groundY() const { return groundY_; }
-
 protected:
     void Start() override;
     void LateUpdate() override;

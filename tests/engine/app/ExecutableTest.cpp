@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/TempDir.h"
 
 namespace {
 
@@ -14,8 +15,12 @@ struct RunResult {
     std::string out;
 };
 
+// Every run starts from a fixed seed and a data folder of its own; the
+// arguments come after, so a case may give its own.
 RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(PH_BINARY_DIR) + "/pawhaven --data-dir " + PH_BINARY_DIR + "/exe-test-data " + args + " 2>/dev/null";
+    TempDir data;
+    std::string cmd = std::string(PH_BINARY_DIR) + "/pawhaven --seed 1 --data-dir " + data.path() + " " +
+                      args + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -137,7 +142,7 @@ TEST(Executable, BadArgumentsNameTheCommandsSynopsis) {
         {"speak first cat\n", "speak PET_INDEX REQUEST_ID"},
     };
     for (const Case& c : cases) {
-        RunResult r = RunGame("--headless --seed 1 --events - --script " + WriteScript("synopsis", c.script));
+        RunResult r = RunGame("--headless --events - --script " + WriteScript("synopsis", c.script));
         EXPECT_EQ(r.exitCode, 1) << c.script;
         std::vector<nlohmann::json> events = Events(r.out);
         ASSERT_FALSE(events.empty()) << c.script;

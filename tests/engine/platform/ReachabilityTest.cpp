@@ -56,16 +56,20 @@ TEST(Reachability, ForcedAnswerWinsUntilCleared) {
 TEST(Reachability, ModesFromSettings) {
     FakeNetwork net;
     eng::Reachability reach = net.Make();
+    // Each mode against interfaces that say the opposite.
+    net.up = true;
     ASSERT_TRUE(reach.SetForcedMode("offline"));
-    EXPECT_EQ(reach.Forced(), false);
+    EXPECT_FALSE(reach.IsOnline());
+    net.up = false;
     ASSERT_TRUE(reach.SetForcedMode("online"));
-    EXPECT_EQ(reach.Forced(), true);
+    EXPECT_TRUE(reach.IsOnline());
     eng::LogCapture log;
     EXPECT_FALSE(reach.SetForcedMode("sometimes"));
     EXPECT_TRUE(log.Contains("sometimes"));
-    EXPECT_EQ(reach.Forced(), true);
+    EXPECT_TRUE(reach.IsOnline()) << "a bad mode keeps the one before";
     ASSERT_TRUE(reach.SetForcedMode("auto"));
-    EXPECT_EQ(reach.Forced(), std::nullopt);
+    EXPECT_FALSE(reach.IsOnline()) << "auto follows the interfaces again";
+    EXPECT_EQ(net.scans, 1);
 }
 
 }  // namespace

@@ -116,12 +116,13 @@ TEST(AnimationState, CrossFadeBlendsBetweenTheOldAndTheNewPose) {
 
 TEST(AnimationState, DefaultMixIsShortAndZeroSwitchesAtOnce) {
     Pet pet;
-    EXPECT_FLOAT_EQ(pet.state.DefaultMix(), 0.15f);
     pet.state.SetAnimation(0, "lean_left", true);
     pet.Step(kFrame);
     pet.state.SetAnimation(0, "lean_right", true);
     pet.Step(0.075f);
-    EXPECT_NEAR(pet.Bone("body").rotation, 0, 1e-3f);
+    EXPECT_NEAR(pet.Bone("body").rotation, 0, 1e-3f) << "half of a 0.15 s fade";
+    pet.Step(0.075f);
+    EXPECT_NEAR(pet.Bone("body").rotation, -20, 1e-3f) << "the fade is over at 0.15 s";
 
     pet.state.SetDefaultMix(0);
     pet.state.SetAnimation(0, "lean_left", true);
