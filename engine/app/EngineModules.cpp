@@ -1,5 +1,6 @@
 #include "engine/app/EngineModules.h"
 
+#include "engine/app/HitDepth.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
@@ -49,10 +50,12 @@ void EngineModules::RegisterComponents() {
 }
 
 void EngineModules::InstallHooks() {
+    // Set on every call: a shutdown (or a test) may have cleared them.
+    Physics2D::Init();
+    Physics2D::SetDepthProvider(HitDepth::Of);
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Physics2D::Init();
     // Paths asked for during a frame are answered as the next one begins.
     Loop::AddHook(Loop::Stage::Input, [] { GridPathfinder::ProcessAll(); });
     Loop::AddHook(Loop::Stage::Tweens, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });

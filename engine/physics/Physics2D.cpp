@@ -40,7 +40,7 @@ struct PhysicsState {
     ContactQueue contacts;
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
-    std::function<DrawDepth(const GameObject&)> depth;
+    Physics2D::DepthProvider depth;
     int hook = 0;
     uint64_t nextOrder = 1;
 };
@@ -51,13 +51,6 @@ PhysicsState& S() {
 }
 
 float Degrees(float radians) { return radians / kDegToRad; }
-
-bool InFront(const DrawDepth& x, const DrawDepth& y) {
-    if (x.layer != y.layer) return x.layer > y.layer;
-    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder > y.sortingOrder;
-    if (x.negY != y.negY) return x.negY > y.negY;
-    return x.order > y.order;
-}
 
 }  // namespace
 
@@ -74,6 +67,7 @@ void Physics2D::Shutdown() {
     PhysicsState& s = S();
     if (s.hook) Loop::RemoveHook(s.hook);
     s.hook = 0;
+    s.depth = nullptr;
 }
 
 b2World& Physics2D::world() {
@@ -87,7 +81,7 @@ Vec2 Physics2D::gravity() {
     return {g.x, g.y};
 }
 
-void Physics2D::SetDepthProvider(std::function<DrawDepth(const GameObject&)> provider) {
+void Physics2D::SetDepthProvider(DepthProvider provider) {
     S().depth = std::move(provider);
 }
 
@@ -230,7 +224,7 @@ void Physics2D::DeliverTriggers() {
 
 std::vector<PhysicsHit> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMask) {
     SyncTransforms();
-    std::vector<std::pair<PhysicsHit, DrawDepth>> hits;
+    std::vector<std::pair<PhysicsHit, DrawKey>> hits;
     for (Collider2D* c : S().colliders) {
         if (!c->isActiveAndEnabled() || c->fixtures_.empty()) continue;
         if (!((layerMask >> (c->gameObject().layer() & 31)) & 1u)) continue;
@@ -238,16 +232,11 @@ std::vector<PhysicsHit> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMas
         for (b2Fixture* f : c->fixtures_) inside |= f->TestPoint({point.x, point.y});
         if (!inside) continue;
         GameObject& obj = c->attachedObject();
-        DrawDepth d;
-        if (S().depth) {
-            d = S().depth(c->gameObject());
-        } else {
-            d.negY = -c->transform().position().y;
-        }
-        d.order = c->order_;
-        hits.push_back({{c, &obj}, d});
+        std::optional<DrawKey> drawn = S().depth ? S().depth(c->gameObject()) : std::nullopt;
+        hits.push_back({{c, &obj}, drawn.value_or(DrawKey{0, c->transform().position().y, c->order_})});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](auto& x, auto& y) { return InFront(x.second, y.second); });
+    // Front-most first: the draw order reversed.
+    std::stable_sort(hits.begin(), hits.end(), [](auto& x, auto& y) { return DrawsBefore(y.second, x.second); });
     std::vector<PhysicsHit> out;
     out.reserve(hits.size());
     for (auto& h : hits) out.push_back(h.first);

@@ -4,8 +4,10 @@
 // the step, and answers point queries in front-to-back order.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/core/DrawKey.h"
 #include "engine/core/Math.h"
 
 class b2World;
@@ -19,14 +21,6 @@ class Rigidbody2D;
 struct PhysicsHit {
     Collider2D* collider;
     GameObject* object;  // the collider's body object (a bubble counts as its pet)
-};
-
-// How hits are ordered: higher first on each key in turn.
-struct DrawDepth {
-    int layer = 0;         // canvas above world
-    int sortingOrder = 0;  // higher is in front
-    float negY = 0;        // lower on screen is in front
-    uint64_t order = 0;    // later is in front
 };
 
 class Physics2D {
@@ -48,8 +42,10 @@ public:
     // box; the tester must not outlive a change to the colliders.
     static std::function<bool(Vec2 centre, Vec2 size)> BoxTester(uint32_t layerMask);
 
-    // The render layer tells where an object is drawn, for hit order.
-    static void SetDepthProvider(std::function<DrawDepth(const GameObject&)> provider);
+    // The render layer tells where a collider's object is drawn, for hit order;
+    // nothing drawn there (or no provider) ranks it by its own height.
+    using DepthProvider = std::function<std::optional<DrawKey>(const GameObject&)>;
+    static void SetDepthProvider(DepthProvider provider);
 
     static void Step(float dt);  // one fixed step: sync, simulate, write back, triggers
     static void SyncTransforms();

@@ -1,10 +1,15 @@
 #include "engine/render/WorldDrawable.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 
 namespace eng {
 
 WorldDrawable::WorldDrawable() : serial_(nextSerial_++) {}
+
+DrawKey WorldDrawable::drawKey() const {
+    return {sortingOrder, transform().position().y, serial_};
+}
 
 void WorldDrawable::OnEnable() {
     slot_ = static_cast<int>(enabled_.size());

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/Camera.h"
+#include "engine/core/DrawKey.h"
 
 namespace eng {
 
@@ -25,6 +26,7 @@ public:
     virtual bool WorldBounds(WorldRect&) { return false; }
 
     uint64_t serial() const { return serial_; }
+    DrawKey drawKey() const;
     static const std::vector<WorldDrawable*>& enabled() { return enabled_; }
 
 protected:

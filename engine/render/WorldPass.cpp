@@ -11,17 +11,9 @@ namespace eng {
 namespace {
 
 struct Item {
-    int order;
-    float y;
-    uint64_t serial;
+    DrawKey key;
     WorldDrawable* drawable;
 };
-
-bool DrawsBefore(const Item& a, const Item& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.y != b.y) return a.y > b.y;  // higher up is further back
-    return a.serial < b.serial;
-}
 
 }  // namespace
 
@@ -37,9 +29,9 @@ void WorldPass::Build(const Camera& camera, DrawList& list, WorldPassStats& stat
             ++stats.culled;
             continue;
         }
-        items.push_back({d->sortingOrder, d->transform().position().y, d->serial(), d});
+        items.push_back({d->drawKey(), d});
     }
-    std::sort(items.begin(), items.end(), DrawsBefore);
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return DrawsBefore(a.key, b.key); });
     for (const Item& it : items) {
         list.SetBlend(it.drawable->blendMode);
         it.drawable->Submit(list);

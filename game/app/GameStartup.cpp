@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
@@ -66,6 +67,7 @@ bool GameStartup::Start(const eng::LaunchOptions& options) {
 
 void GameStartup::Shutdown() {
     eng::World::Reset();
+    eng::Physics2D::Shutdown();
     SimulatedAdNetwork::ResetShared();
     eng::EventSystem::Shutdown();
     eng::AudioDevice::Shutdown();

@@ -115,9 +115,7 @@ TEST_F(PhysicsTest, PetInFrontOfSeatIsHitFirstByDrawOrder) {
     GameObject* seat = Box("Seat", {0, 0}, {3, 3}, Layers::kInteractiveObject);
     GameObject* pet = Box("Pet", {0, 0.5f}, {1, 1}, Layers::kInteractiveObject);
     Physics2D::SetDepthProvider([pet](const GameObject& o) {
-        DrawDepth d;
-        d.sortingOrder = &o == pet ? 10 : 1;
-        return d;
+        return DrawKey{&o == pet ? 10 : 1, 0, 0};
     });
     auto hits = Physics2D::OverlapPointAll({0, 0.5f}, Layers::kAll);
     ASSERT_EQ(hits.size(), 2u);

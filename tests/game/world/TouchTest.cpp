@@ -3,8 +3,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
 #include "game/ui/StaticClass.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/world/Furniture.h"
 #include "game/world/GroundShadow.h"
 #include "game/world/RoomBounds.h"
 #include "game/world/RoomFixture.h"
@@ -383,4 +386,37 @@ TEST_F(TouchTest, TheShadowStaysOnTheFloorAndShrinksAndFadesWithTheHeightOfThePe
     EXPECT_NEAR(shadowY(), pet->transform().position().y + shadow->lift, 1e-4) << "under its feet where it landed";
     EXPECT_FLOAT_EQ(shadowScale(), shadow->fullScale);
     EXPECT_FLOAT_EQ(shadowAlpha(), 1);
+}
+
+// A tap reaches what is drawn in front: a pet standing just behind a low piece
+// is drawn over it, one standing before a seat is in front of it either way.
+TEST_F(TouchTest, ATapOnAPetOverAPieceOfFurniturePicksThePet) {
+    struct Case {
+        const char* piece;
+        Vec3 pet;
+        Vec3 offset;  // from the pet's feet
+    };
+    for (Case c : {Case{"Trampoline", {-3, -7, 0}, {0, -0.5f, 0}}, Case{"Sofa", {3, -7, 0}, {0.5f, 0.4f, 0}}}) {
+        SCOPED_TRACE(c.piece);
+        Character* pet = AddPet(c.pet);
+        std::string error;
+        GameObject* piece = Assets::InstantiateLayout(std::string("prefab:furniture/") + c.piece,
+                                                      &manager->Map->transform(), &error);
+        ASSERT_NE(piece, nullptr) << error;
+        piece->transform().SetPosition(pet->transform().position() + c.offset);
+        auto* furniture = piece->GetComponent<game::Furniture>();
+        ASSERT_NE(furniture, nullptr);
+        furniture->Init();  // as the furniture manager sets a placed piece up
+        Frames(1);
+        const Vec2 touchArea = (pet->transform().position() + Vec3{0, 1.1f, 0}).xy();
+        ASSERT_GE(Physics2D::OverlapPointAll(touchArea, Layers::kAll).size(), 2u) << "the piece lies under the pet";
+
+        Vec2 finger = CanvasOfPet(pet);
+        Down(finger);
+        EXPECT_EQ(pet->characterControl->state, CharacterState::Selected);
+        EXPECT_EQ(furniture->state, game::FurnitureState::Free) << "the piece is not lit up";
+        Up(finger);
+        EXPECT_NE(furniture->state, game::FurnitureState::Playing) << "a tap sends the pet nowhere";
+        EXPECT_EQ(pet->transform().parent(), &manager->Map->transform());
+    }
 }
