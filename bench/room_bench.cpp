@@ -6,8 +6,8 @@
 // spread over the whole room. The pets walk and idle as they do in play;
 // their bubbles stay up all along. Prints the 60 Hz budget share of the whole
 // frame with 12 pets, the cost of one pet at 500, whose growth over the
-// 100-pet figure shows whether the work stays linear, and one rescan of the
-// walk grid (once per placed piece of furniture).
+// 100-pet figure shows whether the work stays linear, one rescan of the walk
+// grid after a piece of furniture is placed, and one scan of the whole grid.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +21,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/pathfinding/GridPathfinder.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -49,7 +51,8 @@ struct Figures {
     double updateMs = 0;   // a frame, on average
     double prepareMs = 0;  // a frame, on average
     double drawMs = 0;     // a frame, on average
-    double rescanMs = 0;   // one walk-grid rescan, as a placed piece asks
+    double rescanMs = 0;   // one walk-grid rescan after a piece is placed
+    double fullScanMs = 0; // one scan of the whole grid, as the room widening asks
 };
 
 // The home scene's room without its screens, its catalogues loaded.
@@ -123,9 +126,22 @@ Figures Run(int pets) {
     f.updateMs /= kFrames;
     f.prepareMs /= kFrames;
     constexpr int kRescans = 20;
+    eng::GridPathfinder* grid = eng::GridPathfinder::active();
+    // A sofa-sized piece set down in turn at two places on the floor.
+    eng::GameObject* piece = eng::GameObject::Create("Piece");
+    piece->SetLayer(eng::Layers::kObstacle);
+    piece->AddComponent<eng::BoxCollider2D>()->size = {3, 1.2f};
+    grid->Scan();
     auto t = Clock::now();
-    for (int i = 0; i < kRescans; ++i) eng::GridPathfinder::active()->Scan();
+    for (int i = 0; i < kRescans; ++i) {
+        piece->transform().SetPosition({i % 2 ? 2.5f : -2.5f, -7.5f, 0});
+        grid->Scan();
+    }
     f.rescanMs = MsSince(t) / kRescans;
+    const eng::Vec2 centre = grid->centre;
+    t = Clock::now();
+    for (int i = 0; i < kRescans; ++i) grid->SetShape(centre, grid->width, grid->height);
+    f.fullScanMs = MsSince(t) / kRescans;
     return f;
 }
 
@@ -159,6 +175,8 @@ int main() {
     std::printf("draw_ms_500=%.4f\n", large.drawMs);
     std::printf("grid_rescan_ms_12=%.4f\n", small.rescanMs);
     std::printf("grid_rescan_ms_500=%.4f\n", large.rescanMs);
+    std::printf("grid_full_scan_ms_12=%.4f\n", small.fullScanMs);
+    std::printf("grid_full_scan_ms_500=%.4f\n", large.fullScanMs);
     std::printf("us_per_pet=%.3f\n", perPet500 * 1000);
     std::printf("per_pet_500_over_100_ratio=%.3f\n", perPet500 / perPet100);
     std::printf("update_budget_share_12=%.4f\n", (small.updateMs + small.prepareMs) / kFrameBudgetMs);

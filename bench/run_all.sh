@@ -41,6 +41,7 @@ goal "windowed peak RSS MB, home (0 / 12 pets)" "$(figure opengl_home_0_peak_rss
 goal "windowed peak RSS MB, room (12 / 500 pets)" "$(figure opengl_room_12_peak_rss_mb) / $(figure opengl_room_500_peak_rss_mb)" "< 150 with 12"
 goal "windowed RSS growth MB a pet (12 to 500)" "$(awk -v a="$(figure opengl_room_12_peak_rss_mb)" -v b="$(figure opengl_room_500_peak_rss_mb)" 'BEGIN { printf "%.4f", (b - a) / 488 }')" "< 0.05"
 goal "grid rescan ms (12 / 500 pets)" "$(figure grid_rescan_ms_12) / $(figure grid_rescan_ms_500)" "< 0.5 at 500"
+goal "whole walk-grid scan ms (12 / 500 pets)" "$(figure grid_full_scan_ms_12) / $(figure grid_full_scan_ms_500)" "< 0.5 at 500"
 goal "start-up to the home screen in a window, s" "$(figure window_first_home_frame_s)" "paced waits 7.5 s + real work"
 goal "software rasteriser frame share of 60 Hz" "$(figure software_frame_budget_share)" "< 1"
 goal "fill in screens, largest of every screen (12 pets)" "$(figure fill_screens_max)" "<= 2.5"

@@ -34,6 +34,11 @@ void Validate(const GridShape& shape) {
 // stays defined; nothing that far away can be nearer to one node than another.
 constexpr double kFarNodes = 1 << 28;
 
+CellRect Intersect(CellRect a, CellRect b) {
+    CellRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    return r.Empty() ? CellRect{} : r;
+}
+
 int AxisCell(double local, double nodeSize, int count) {
     double node = std::floor(local / nodeSize);
     if (node == count && local <= count * nodeSize) node = count - 1;  // the far edge is inside
@@ -54,11 +59,29 @@ void GridGraph::SetShape(const GridShape& shape) {
 }
 
 void GridGraph::Scan(const ObstacleTest& obstructed) {
+    Scan(Cells(), 1, [this](int) { return Cells(); }, [&obstructed](int, Vec2 c, Vec2 h) { return obstructed(c, h); });
+}
+
+void GridGraph::Scan(CellRect area, int count, const ObstacleReach& reach, const ObstacleHit& hit) {
+    area = Intersect(area, Cells());
+    for (int y = area.y0; y < area.y1; ++y)
+        std::fill_n(walkable_.begin() + IndexOf({area.x0, y}), area.x1 - area.x0, uint8_t{1});
     const float half = shape_.nodeSize * 0.5f;
-    for (int y = 0; y < shape_.height; ++y)
-        for (int x = 0; x < shape_.width; ++x)
-            walkable_[IndexOf({x, y})] = obstructed(CellCentre({x, y}), Vec2{half, half}) ? 0 : 1;
+    for (int i = 0; i < count; ++i) {
+        const CellRect cells = Intersect(reach(i), area);
+        for (int y = cells.y0; y < cells.y1; ++y)
+            for (int x = cells.x0; x < cells.x1; ++x) {
+                uint8_t& flag = walkable_[IndexOf({x, y})];
+                if (flag && hit(i, CellCentre({x, y}), Vec2{half, half})) flag = 0;
+            }
+    }
     Touch();
+}
+
+CellRect GridGraph::CellsMeeting(Vec2 lo, Vec2 hi) const {
+    if (!(lo.x <= hi.x) || !(lo.y <= hi.y)) return {};
+    const GridCell a = CellAt(lo), b = CellAt(hi);
+    return Intersect({a.x, a.y, b.x + 1, b.y + 1}, Cells());
 }
 
 Vec2 GridGraph::Origin() const {

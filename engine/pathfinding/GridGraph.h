@@ -25,10 +25,20 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
+// A rectangle of nodes: columns x0 to x1 - 1, rows y0 to y1 - 1.
+struct CellRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    bool operator==(const CellRect&) const = default;
+};
+
 class GridGraph {
 public:
     // True when the world rectangle (centre, half extents) of a node is obstructed.
     using ObstacleTest = std::function<bool(Vec2 centre, Vec2 halfExtents)>;
+    // The nodes obstacle i can obstruct at most, and whether it obstructs a node's rectangle.
+    using ObstacleReach = std::function<CellRect(int obstacle)>;
+    using ObstacleHit = std::function<bool(int obstacle, Vec2 centre, Vec2 halfExtents)>;
 
     // Throws std::invalid_argument for a shape with no nodes, a node size that is
     // not a positive finite number, or more nodes than kMaxCells.
@@ -39,10 +49,18 @@ public:
     void SetShape(const GridShape& shape);
     // Marks every node blocked where `obstructed` says so, walkable elsewhere.
     void Scan(const ObstacleTest& obstructed);
+    // Rescans the nodes in `area` alone: each is blocked when one of `count`
+    // obstacles reaching it obstructs it, walkable otherwise. Testing each
+    // obstacle only over its reach keeps a scan's cost to the cells it covers.
+    void Scan(CellRect area, int count, const ObstacleReach& reach, const ObstacleHit& hit);
 
     int Width() const { return shape_.width; }
     int Height() const { return shape_.height; }
     int CellCount() const { return shape_.width * shape_.height; }
+    CellRect Cells() const { return {0, 0, shape_.width, shape_.height}; }
+    // The nodes whose squares meet the world box lo..hi, within the grid (one
+    // touched only along an edge may be left out).
+    CellRect CellsMeeting(Vec2 lo, Vec2 hi) const;
 
     // The node whose square holds `world`; it may lie outside the grid (check
     // Contains). A point on the rectangle's far edges belongs to the last node.

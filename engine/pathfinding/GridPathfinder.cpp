@@ -47,7 +47,7 @@ void GridPathfinder::ProcessAll() {
             g->requests_->Process();
 }
 
-void GridPathfinder::Scan() {
+uint32_t GridPathfinder::ObstacleMask() {
     uint32_t mask = 0;
     for (const std::string& name : obstacleLayers) {
         int layer = Layers::NameToLayer(name);
@@ -57,12 +57,27 @@ void GridPathfinder::Scan() {
         }
         mask |= 1u << layer;
     }
-    if (mask == 0) {
-        graph_->Scan([](Vec2, Vec2) { return false; });
-        return;
+    return mask;
+}
+
+void GridPathfinder::Scan() {
+    const uint32_t mask = ObstacleMask();
+    ShapeSet shapes = mask ? Physics2D::Shapes(mask) : ShapeSet{};
+    std::vector<CellRect> areas;
+    if (mask == scannedMask_ && graph_->Revision() == scannedRevision_) {
+        for (const WorldBox& box : shapes.ChangesSince(scanned_)) areas.push_back(graph_->CellsMeeting(box.lo, box.hi));
+    } else {
+        areas.push_back(graph_->Cells());
     }
-    auto overlaps = Physics2D::BoxTester(mask);
-    graph_->Scan([&overlaps](Vec2 c, Vec2 half) { return overlaps(c, half * 2); });
+    auto reach = [&](int i) {
+        const WorldBox box = shapes.Reach(i);
+        return graph_->CellsMeeting(box.lo, box.hi);
+    };
+    auto hit = [&shapes](int i, Vec2 c, Vec2 half) { return shapes.Overlaps(i, c, half * 2); };
+    for (const CellRect& area : areas) graph_->Scan(area, shapes.Count(), reach, hit);
+    scanned_ = std::move(shapes);
+    scannedMask_ = mask;
+    scannedRevision_ = graph_->Revision();
 }
 
 void GridPathfinder::SetShape(Vec2 newCentre, int newWidth, int newHeight) {

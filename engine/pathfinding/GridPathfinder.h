@@ -8,6 +8,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/pathfinding/PathRequests.h"
+#include "engine/physics/ShapeSet.h"
 
 namespace eng {
 
@@ -24,7 +25,9 @@ public:
     // Layers whose colliders block cells.
     std::vector<std::string> obstacleLayers{"Obstacle"};
 
-    // Marks the cells blocked by colliders on the obstacle layers.
+    // Marks the cells blocked by colliders on the obstacle layers. Only the
+    // cells under shapes that came, went or moved since the last scan are
+    // tested again, unless the grid itself changed since.
     void Scan();
     // Moves or resizes the grid (the room widens), then scans.
     void SetShape(Vec2 newCentre, int newWidth, int newHeight);
@@ -42,8 +45,14 @@ protected:
     void OnDisable() override;
 
 private:
+    uint32_t ObstacleMask();
+
     std::unique_ptr<GridGraph> graph_;
     std::unique_ptr<PathRequests> requests_;
+    // What the last scan saw, and the grid as it left it.
+    ShapeSet scanned_;
+    uint32_t scannedMask_ = 0;
+    uint64_t scannedRevision_ = 0;
 };
 
 }  // namespace eng

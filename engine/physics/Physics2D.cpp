@@ -10,6 +10,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerListener.h"
 
@@ -152,7 +153,9 @@ void Physics2D::Rebuild(Collider2D& c) {
     if (c.rigidbody_) c.rigidbody_->ApplyMass();
 }
 
-void Physics2D::SyncTransforms() {
+void Physics2D::SyncTransforms() { Sync(Layers::kAll); }
+
+void Physics2D::Sync(uint32_t colliderMask) {
     PhysicsState& s = S();
     for (Rigidbody2D* b : s.bodies) {
         if (!b->body_) continue;
@@ -165,6 +168,7 @@ void Physics2D::SyncTransforms() {
         }
     }
     for (Collider2D* c : s.colliders) {
+        if (!((colliderMask >> (c->gameObject().layer() & 31)) & 1u)) continue;
         Transform& t = c->transform();
         Vec3 scale = t.lossyScale();
         bool changed = c->dirty_ || scale != c->builtScale_ || c->isTrigger != c->builtTrigger_;
@@ -243,47 +247,16 @@ std::vector<PhysicsHit> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMas
     return out;
 }
 
-std::function<bool(Vec2, Vec2)> Physics2D::BoxTester(uint32_t layerMask) {
-    SyncTransforms();
-    // The colliders on the asked layers get a tree of their own: the world's
-    // would hand every box the pets standing there too, so a rescan of the
-    // walk grid grew with the room's crowd.
-    struct Obstacles {
-        b2DynamicTree tree;
-        std::vector<std::pair<b2Fixture*, int32>> parts;
-    };
-    auto obstacles = std::make_shared<Obstacles>();
+ShapeSet Physics2D::Shapes(uint32_t layerMask) {
+    // The crowd's colliders are left for the next step: a rescan of the walk
+    // grid need not grow with the pets in the room.
+    Sync(layerMask);
+    ShapeSet shapes;
     for (Collider2D* c : S().colliders) {
         if (!c->isActiveAndEnabled() || !((layerMask >> (c->gameObject().layer() & 31)) & 1u)) continue;
-        for (b2Fixture* f : c->fixtures_)
-            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) obstacles->parts.push_back({f, child});
+        for (b2Fixture* f : c->fixtures_) shapes.Add(*f);
     }
-    for (size_t i = 0; i < obstacles->parts.size(); ++i) {
-        const auto [f, child] = obstacles->parts[i];
-        b2AABB bounds;
-        f->GetShape()->ComputeAABB(&bounds, f->GetBody()->GetTransform(), child);
-        obstacles->tree.CreateProxy(bounds, reinterpret_cast<void*>(i));
-    }
-    return [obstacles](Vec2 centre, Vec2 size) {
-        struct Query {
-            const Obstacles* obstacles;
-            b2PolygonShape box;
-            b2Transform identity;
-            bool hit = false;
-            bool QueryCallback(int32 proxy) {
-                const auto [f, child] = obstacles->parts[reinterpret_cast<size_t>(obstacles->tree.GetUserData(proxy))];
-                hit = b2TestOverlap(&box, 0, f->GetShape(), child, identity, f->GetBody()->GetTransform());
-                return !hit;
-            }
-        } query{obstacles.get(), {}, {}};
-        query.box.SetAsBox(size.x * 0.5f, size.y * 0.5f, {centre.x, centre.y}, 0);
-        query.identity.SetIdentity();
-        b2AABB area;
-        area.lowerBound = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f};
-        area.upperBound = {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f};
-        obstacles->tree.Query(&query, area);
-        return query.hit;
-    };
+    return shapes;
 }
 
 }  // namespace eng

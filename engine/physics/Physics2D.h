@@ -9,6 +9,7 @@
 
 #include "engine/core/DrawKey.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ShapeSet.h"
 
 class b2World;
 
@@ -37,10 +38,9 @@ public:
     // the front-most first. Bodies are brought to their transforms first.
     // (The game's "ray of zero direction" is exactly this query.)
     static std::vector<PhysicsHit> OverlapPointAll(Vec2 point, uint32_t layerMask);
-    // Whether a box overlaps a collider on the mask, for many boxes in a row
-    // (a walk-grid rescan): bodies are synced once, here, rather than once a
-    // box; the tester must not outlive a change to the colliders.
-    static std::function<bool(Vec2 centre, Vec2 size)> BoxTester(uint32_t layerMask);
+    // The shapes of the enabled colliders on the mask, where they stand once
+    // bodies are brought to their transforms.
+    static ShapeSet Shapes(uint32_t layerMask);
 
     // The render layer tells where a collider's object is drawn, for hit order;
     // nothing drawn there (or no provider) ranks it by its own height.
@@ -58,6 +58,8 @@ private:
     static void Register(Rigidbody2D* b);
     static void Unregister(Rigidbody2D* b);
     static void Rebuild(Collider2D& c);
+    // Brings bodies, and the colliders on the mask, to their transforms.
+    static void Sync(uint32_t colliderMask);
     static void DeliverTriggers();
 };
 
