@@ -1,8 +1,15 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 
 namespace eng {
+
+void Skeleton::Touch() {
+    static std::atomic<uint64_t> stamps{0};
+    stamp_ = ++stamps;
+}
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : data_(std::move(data)),
@@ -25,11 +32,13 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+    Touch();
     const auto& slots = data_->Slots();
     for (size_t i = 0; i < slots.size(); ++i) slots_[i] = slots[i].setup;
 }
 
 void Skeleton::UpdateWorldTransforms() {
+    Touch();
     const auto& bones = data_->Bones();
     for (size_t i = 0; i < bones.size(); ++i) {
         const BonePose& p = bones_[i];
@@ -54,6 +63,7 @@ bool Skeleton::SetSkin(std::string_view name) {
     if (skin != skin_) {
         skin_ = skin;
         ++skinVersion_;
+        Touch();
     }
     return true;
 }
@@ -72,7 +82,10 @@ bool Skeleton::CombineSkins(const std::string& name, const std::vector<std::stri
     // the version bump makes every slot look its attachment up again.
     auto [it, inserted] = combined_.try_emplace(name);
     it->second = std::move(combined);
-    if (!inserted) ++skinVersion_;
+    if (!inserted) {
+        ++skinVersion_;
+        Touch();
+    }
     return true;
 }
 

@@ -36,7 +36,10 @@ public:
     // bone by hand after AnimationState::Apply).
     BonePose& Bone(int index) { return bones_[size_t(index)]; }
     const BonePose& Bone(int index) const { return bones_[size_t(index)]; }
-    SlotPose& Slot(int index) { return slots_[size_t(index)]; }
+    SlotPose& Slot(int index) {
+        Touch();
+        return slots_[size_t(index)];
+    }
     const SlotPose& Slot(int index) const { return slots_[size_t(index)]; }
 
     // Bone -> skeleton space, as of the last UpdateWorldTransforms.
@@ -62,9 +65,13 @@ public:
     // UpdateWorldTransforms. Clears `out` and refills it (its capacity is
     // reused, so a renderer that keeps the vector allocates nothing).
     void CollectDrawItems(std::vector<DrawItem>& out) const;
+    // Changes whenever the draw items may have; unique across skeletons, so
+    // what a renderer measured can tell whether it is stale.
+    uint64_t PoseStamp() const { return stamp_; }
 
 private:
     const Skin* FindSkin(std::string_view name) const;
+    void Touch();
 
     // What a slot showed when last resolved: resolving searches the skins,
     // so it is done again only when the slot's attachment or the skin changes.
@@ -82,6 +89,7 @@ private:
     std::map<std::string, Skin, std::less<>> combined_;
     const Skin* skin_ = nullptr;
     uint32_t skinVersion_ = 1;  // bumped whenever what a lookup finds can change
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace eng

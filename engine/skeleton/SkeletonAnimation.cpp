@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonCache.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace eng {
 namespace {
@@ -15,6 +18,9 @@ std::vector<SkeletonAnimation*>& Live() {
     static std::vector<SkeletonAnimation*> live;
     return live;
 }
+// World units past a view's edge within which a skeleton is still posed:
+// more than a pet's reach from its feet, with a bubble beside it.
+constexpr float kPosedBeyondView = 6.0f;
 // Counts removals from Live(), so a walk searches only once one happened.
 uint64_t& Removals() {
     static uint64_t removals = 0;
@@ -81,13 +87,30 @@ bool SkeletonAnimation::CombineSkins(const std::string& name, const std::vector<
     return skeleton_->SetSkin(name);
 }
 
-void SkeletonAnimation::Advance(float dt) {
+void SkeletonAnimation::Advance(float dt, bool pose) {
     EnsureLoaded();
     if (!state_) return;
     state_->SetTimeScale(timeScale);
     state_->Update(dt);
+    if (!pose) return;
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransforms();
+}
+
+bool SkeletonAnimation::InSight() const {
+    const GameObject& object = gameObject();
+    if (!object.GetComponent<SkeletonRenderer>() || object.GetComponent<SkeletonGraphic>()) return true;
+    const Vec3 at = transform().position();
+    bool watched = false;
+    for (const Camera* camera : Camera::all()) {
+        if (!camera->isActiveAndEnabled() || !camera->Sees(object.layer())) continue;
+        watched = true;
+        const WorldRect view = camera->viewBounds();
+        if (at.x > view.xMin - kPosedBeyondView && at.x < view.xMax + kPosedBeyondView &&
+            at.y > view.yMin - kPosedBeyondView && at.y < view.yMax + kPosedBeyondView)
+            return true;
+    }
+    return !watched;
 }
 
 void SkeletonAnimation::AdvanceAll() {
@@ -99,7 +122,7 @@ void SkeletonAnimation::AdvanceAll() {
     for (SkeletonAnimation* s : live) {
         if (Removals() != removalsBefore && std::find(Live().begin(), Live().end(), s) == Live().end()) continue;
         if (!s->isActiveAndEnabled()) continue;
-        s->Advance(s->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        s->Advance(s->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime(), s->InSight());
     }
 }
 

@@ -36,9 +36,11 @@ public:
     // "character-base" from "skin/<body>" and "pad/<pad>".
     bool CombineSkins(const std::string& name, const std::vector<std::string>& parts);
 
-    // Called by the loop's animation stage for every live instance.
+    // Called by the loop's animation stage for every live instance. A skeleton
+    // drawn in the world far outside every camera's view keeps its last pose
+    // (nothing can see it) while its time, and its callbacks, run on.
     static void AdvanceAll();
-    void Advance(float dt);
+    void Advance(float dt, bool pose = true);
 
 protected:
     void Awake() override;
@@ -46,6 +48,9 @@ protected:
 
 private:
     void EnsureLoaded();
+    // Whether some camera could see this skeleton soon: true unless it is
+    // drawn by a world renderer far outside every view that shows its layer.
+    bool InSight() const;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     std::string loadedName_;

@@ -8,6 +8,20 @@
 #include "engine/skeleton/Skeleton.h"
 
 namespace eng {
+namespace {
+
+void Grow(WorldRect& r, Vec2 p) {
+    if (r.empty()) {
+        r = {p.x, p.y, p.x, p.y};
+        return;
+    }
+    r.xMin = std::min(r.xMin, p.x);
+    r.yMin = std::min(r.yMin, p.y);
+    r.xMax = std::max(r.xMax, p.x);
+    r.yMax = std::max(r.yMax, p.y);
+}
+
+}  // namespace
 
 const Sprite* SkeletonMesh::SpriteFor(const DrawItem& item) {
     if (item.slot < 0) return nullptr;
@@ -26,6 +40,7 @@ void SkeletonMesh::SetSpriteVariant(std::string prefix) {
     if (prefix == variant_) return;
     variant_ = std::move(prefix);
     cache_.clear();
+    measured_ = {};
 }
 
 void SkeletonMesh::Corners(const DrawItem& item, const Sprite& s, const Affine2& objectWorld, Vec2 (&out)[4]) const {
@@ -53,26 +68,26 @@ void SkeletonMesh::Submit(const Skeleton& skeleton, const Affine2& objectWorld, 
 }
 
 WorldRect SkeletonMesh::Bounds(const Skeleton& skeleton, const Affine2& objectWorld) {
-    skeleton.CollectDrawItems(items_);
-    WorldRect r = WorldRect::Empty();
-    bool any = false;
-    for (const DrawItem& item : items_) {
-        const Sprite* s = SpriteFor(item);
-        if (!s) continue;
-        Vec2 corners[4];
-        Corners(item, *s, objectWorld, corners);
-        for (Vec2 p : corners) {
-            if (!any) {
-                r = {p.x, p.y, p.x, p.y};
-                any = true;
-            }
-            r.xMin = std::min(r.xMin, p.x);
-            r.yMin = std::min(r.yMin, p.y);
-            r.xMax = std::max(r.xMax, p.x);
-            r.yMax = std::max(r.yMax, p.y);
+    Measured& m = measured_;
+    if (m.stamp != skeleton.PoseStamp() || m.atlasVersion != Atlas::version()) {
+        skeleton.CollectDrawItems(items_);
+        m = {skeleton.PoseStamp(), Atlas::version(), objectWorld, WorldRect::Empty(), WorldRect::Empty()};
+        for (const DrawItem& item : items_) {
+            const Sprite* s = SpriteFor(item);
+            if (!s) continue;
+            Vec2 corners[4];
+            Corners(item, *s, objectWorld, corners);
+            for (Vec2 p : corners) Grow(m.world, p);
+            Corners(item, *s, Affine2{}, corners);
+            for (Vec2 p : corners) Grow(m.local, p);
         }
     }
-    return r;
+    if (objectWorld == m.objectWorld || m.local.empty()) return m.world;
+    WorldRect moved = WorldRect::Empty();
+    for (Vec2 p : {Vec2{m.local.xMin, m.local.yMin}, Vec2{m.local.xMax, m.local.yMin}, Vec2{m.local.xMax, m.local.yMax},
+                   Vec2{m.local.xMin, m.local.yMax}})
+        Grow(moved, objectWorld.Apply(p));
+    return moved;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // atlas has one, in the same place and size, and from its own image where not.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,6 +86,53 @@ TEST_F(SkeletonMeshTest, AVariantDrawsTheLargerBakeWhereThereIsOneInTheSamePlace
     // Back to no variant: the own images again, not the cached larger ones.
     closeUp.SetSpriteVariant("");
     EXPECT_EQ(Draw(closeUp)[1].first, own["pets/base/body"]);
+}
+
+// Bounds are measured once per pose; what changes the pose or what shows
+// must be seen at once, and a moved object's bounds move with it.
+TEST_F(SkeletonMeshTest, BoundsFollowEveryChangeOfPoseSlotOrPlace) {
+    SkeletonMesh mesh;
+    const Affine2 place = Affine2::TRS({3, 1}, 0, {1, 1});
+    auto fresh = [&](const Affine2& at) { return SkeletonMesh().Bounds(pet.skeleton, at); };
+    auto same = [](const WorldRect& a, const WorldRect& b) {
+        return a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax && a.yMax == b.yMax;
+    };
+    const WorldRect first = mesh.Bounds(pet.skeleton, place);
+    ASSERT_FALSE(first.empty());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Affine2 at;
+    };
+    const int tail = pet.data->FindBone("tail"), tailSlot = pet.data->FindSlot("tail");
+    const int tailShown = pet.skeleton.Slot(tailSlot).attachment;
+    const Case cases[] = {
+        {"nothing", [] {}, place},
+        {"the tail bone turned", [&] {
+             pet.skeleton.Bone(tail).rotation += 40;
+             pet.skeleton.UpdateWorldTransforms();
+         }, place},
+        {"the object moved", [] {}, Affine2::TRS({-7, 2.5f}, 0, {1, 1})},
+        {"the object flipped", [] {}, Affine2::TRS({-7, 2.5f}, 0, {-1, 1})},
+        {"the tail hidden", [&] { pet.skeleton.Slot(tailSlot).attachment = -1; }, place},
+        {"the tail shown again", [&] { pet.skeleton.Slot(tailSlot).attachment = tailShown; }, place},
+        {"the setup pose back", [&] {
+             pet.skeleton.SetToSetupPose();
+             pet.skeleton.UpdateWorldTransforms();
+         }, place},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const WorldRect got = mesh.Bounds(pet.skeleton, c.at), want = fresh(c.at);
+        EXPECT_TRUE(same(got, want)) << got.xMin << " " << got.yMin << " " << got.xMax << " " << got.yMax << " against "
+                                     << want.xMin << " " << want.yMin << " " << want.xMax << " " << want.yMax;
+    }
+    // Turned, the box of the pose's own bounds holds the exact ones.
+    const Affine2 turned = Affine2::TRS({1, 1}, 30, {1, 1});
+    const WorldRect got = mesh.Bounds(pet.skeleton, turned), exact = fresh(turned);
+    EXPECT_TRUE(got.xMin <= exact.xMin + 1e-5f && got.yMin <= exact.yMin + 1e-5f && got.xMax >= exact.xMax - 1e-5f &&
+                got.yMax >= exact.yMax - 1e-5f);
 }
 
 }  // namespace
