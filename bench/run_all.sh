@@ -18,6 +18,8 @@ cores=${BENCH_CORES:-0,1}
   done
   echo "== window_fps"
   taskset -c "$cores" bench/window_fps.sh
+  echo "== screen_fill"
+  taskset -c "$cores" bench/screen_fill.sh
 } | tee "$out"
 
 figure() { sed -n "s/^$1=//p" "$out" | tail -1; }
@@ -42,3 +44,7 @@ goal "grid rescan ms (12 / 500 pets)" "$(figure grid_rescan_ms_12) / $(figure gr
 goal "whole walk-grid scan ms (12 / 500 pets)" "$(figure grid_full_scan_ms_12) / $(figure grid_full_scan_ms_500)" "< 0.5 at 500"
 goal "start-up to the home screen in a window, s" "$(figure window_first_home_frame_s)" "paced waits 7.5 s + real work"
 goal "software rasteriser frame share of 60 Hz" "$(figure software_frame_budget_share)" "< 1"
+goal "fill in screens, largest of every screen (12 pets)" "$(figure fill_screens_max)" "<= 2.5"
+goal "hidden draw calls found, most on a screen" "$(figure hidden_calls_max)" "0 rasterised (each found is skipped)"
+goal "headless screenshot ms (540x960 PNG)" "$(figure screenshot_ms)" "< 20"
+goal "share of a screenshot spent encoding the PNG" "$(figure screenshot_encode_share)" "(was 0.58)"

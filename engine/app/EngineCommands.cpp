@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -43,12 +44,31 @@ std::optional<Task> Network(const Args& a, const std::string&, std::string*) {
     };
 }
 
+// Draws the next frame and reports what drawing it cost (for the benches).
+std::optional<Task> RenderStatsCommand(const Args& a, const std::string&, std::string*) {
+    if (!a.empty()) return std::nullopt;
+    return [](int f) {
+        if (!Renderer::initialized()) return ScriptStatus::Fail("no renderer to draw with");
+        if (f == 0) Renderer::RequestFrame();
+        if (Renderer::framePending()) return ScriptStatus::Run();
+        const RenderStats& s = Renderer::stats();
+        EventStream::Emit("render_stats", {{"draw_calls", s.drawCalls},
+                                           {"batches", s.batches},
+                                           {"vertices", s.vertices},
+                                           {"world_drawn", s.worldDrawn},
+                                           {"fill_screens", s.fillScreens},
+                                           {"hidden_calls", s.hiddenCalls}});
+        return ScriptStatus::Ok();
+    };
+}
+
 }  // namespace
 
 void RegisterEngineCommands() {
     ScriptRunner::RegisterBuiltins();
     ScriptRunner::Register("dump", "[PATH]", Dump);
     ScriptRunner::Register("network", "online|offline", Network);
+    ScriptRunner::Register("render-stats", "", RenderStatsCommand);
     // A dumped node's "screen" is where tap-node would touch it; null off screen.
     Assets::SetScreenPointProvider([](GameObject& o) -> std::optional<Vec2> {
         std::optional<NodePoint> at = PointOfNode(o);

@@ -11,6 +11,7 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    covers_.clear();
     clips_.resize(1);
     blend_ = BlendMode::Alpha;
     coversTarget_ = false;
@@ -31,10 +32,12 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, int vertexCount, boo
             return last;
         }
     }
-    batches_.push_back(
-        {texture, c, blend_, opaque, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()), 0});
+    constexpr float kFar = 1e30f;  // grows from nothing to the first shape's box
+    batches_.push_back({texture, c, blend_, opaque, static_cast<int>(vertices_.size()), vertexCount,
+                        static_cast<int>(indices_.size()), 0, 0, {kFar, kFar, -kFar, -kFar}});
     return batches_.back();
 }
+
 
 namespace {
 
@@ -234,6 +237,7 @@ void DrawList::AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int
         vertices_.clear();
         indices_.clear();
         batches_.clear();
+        covers_.clear();
         coversTarget_ = true;
     }
     SDL_Vertex blit[4];
@@ -294,6 +298,58 @@ void DrawList::AddFan(const Texture* texture, const SDL_Vertex* polygon, int cou
         indices_.push_back(base + i + 1);
     }
     b.indexCount += 3 * (count - 2);
+    float twiceArea = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint &p = polygon[i].position, &q = polygon[(i + 1) % count].position;
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    bool solid = texture ? opaque : blend_ == BlendMode::Alpha && std::all_of(polygon, polygon + count, [](const SDL_Vertex& v) {
+        return v.color.a == 255;
+    });
+    Tally(polygon, count, std::fabs(twiceArea) / 2, solid && count == 4);
+}
+
+void DrawList::Tally(const SDL_Vertex* polygon, int count, float area, bool opaque) {
+    Batch& b = batches_.back();
+    Extent e = Bounds(polygon, count);
+    b.area += area;
+    b.bounds = {std::min(b.bounds.x0, e.x0), std::min(b.bounds.y0, e.y0), std::max(b.bounds.x1, e.x1),
+                std::max(b.bounds.y1, e.y1)};
+    const PixelRect box{e.x0, e.y0, e.x1, e.y1};
+    // Only an upright rectangle fills its whole box.
+    if (!opaque || area < box.area() * 0.999f) return;
+    AddCover(box, static_cast<int>(batches_.size()) - 1);
+}
+
+// Pieces of one backdrop in one batch (bands, tiles, overlapping strips) grow
+// into one rectangle wherever two line up and touch, in whatever order they
+// come.
+void DrawList::AddCover(PixelRect box, int batch) {
+    constexpr size_t kLooked = 16;  // the batch's last few pieces are enough
+    auto touch = [](float a0, float a1, float b0, float b1) { return a0 <= b1 && b0 <= a1; };
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t k = covers_.size(), looked = 0; k-- > 0 && covers_[k].batch == batch && looked < kLooked; ++looked) {
+            const PixelRect& c = covers_[k].box;
+            if (c.contains(box)) return;
+            const bool column = c.x0 == box.x0 && c.x1 == box.x1 && touch(c.y0, c.y1, box.y0, box.y1);
+            const bool row = c.y0 == box.y0 && c.y1 == box.y1 && touch(c.x0, c.x1, box.x0, box.x1);
+            if (!column && !row && !box.contains(c)) continue;
+            box = {std::min(c.x0, box.x0), std::min(c.y0, box.y0), std::max(c.x1, box.x1), std::max(c.y1, box.y1)};
+            covers_.erase(covers_.begin() + long(k));
+            grown = true;
+            break;
+        }
+    }
+    covers_.push_back({box, batch});
+}
+
+bool DrawList::coversTarget() const {
+    if (coversTarget_) return true;
+    if (clips_.size() < 2) return false;
+    const SDL_Rect& t = clips_[1];
+    const PixelRect target{float(t.x), float(t.y), float(t.x + t.w), float(t.y + t.h)};
+    return std::any_of(covers_.begin(), covers_.end(), [&](const Cover& c) { return c.box.covers(target); });
 }
 
 void DrawList::AddQuad(const Texture* texture, const Vec2 (&positions)[4], const Vec2 (&uvs)[4], Color tint,
@@ -329,8 +385,16 @@ void DrawList::AddMesh(const Texture* texture, std::span<const Vec2> positions, 
         Batch& b = BatchFor(texture, n, false);
         int base = static_cast<int>(vertices_.size()) - b.firstVertex;
         vertices_.insert(vertices_.end(), mesh_.begin(), mesh_.end());
+        float area = 0;
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const SDL_FPoint &p = mesh_[std::clamp(indices[t], 0, n - 1)].position,
+                             &q = mesh_[std::clamp(indices[t + 1], 0, n - 1)].position,
+                             &r = mesh_[std::clamp(indices[t + 2], 0, n - 1)].position;
+            area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+        }
         for (int i : indices) indices_.push_back(base + std::clamp(i, 0, n - 1));
         b.indexCount += static_cast<int>(indices.size());
+        Tally(mesh_.data(), n, area, false);
         return;
     }
     // Some of it reaches outside: cut it triangle by triangle.
@@ -362,6 +426,7 @@ SDL_BlendMode DrawList::ToSdl(BlendMode mode) {
 int DrawList::Execute(SDL_Renderer* renderer) const {
     int calls = 0;
     for (const Batch& b : batches_) {
+        if (b.hidden) continue;
         SDL_Texture* t = nullptr;
         if (b.texture && !(t = b.texture->sdl())) continue;  // never draw a missing texture as a flat block
         // A texture is shared by every draw of it, so its mode is set per batch.

@@ -16,6 +16,17 @@ namespace eng {
 
 class Texture;
 
+struct PixelRect {
+    float x0, y0, x1, y1;
+    bool contains(const PixelRect& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    // Float noise short of an edge still covers every pixel centre.
+    bool covers(const PixelRect& o) const {
+        constexpr float kSlack = 0.25f;
+        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
+    }
+    float area() const { return (x1 - x0) * (y1 - y0); }
+};
+
 class DrawList {
 public:
     struct Batch {
@@ -25,6 +36,17 @@ public:
         bool opaque;  // every texel and vertex fully opaque under Alpha: copied, not blended
         int firstVertex, vertexCount;
         int firstIndex, indexCount;
+        // Pixels the batch writes (its shapes' areas, after clipping) and
+        // the box around them.
+        float area = 0;
+        PixelRect bounds{};
+        bool hidden = false;  // wholly under a later cover: skipped
+    };
+    // An upright rectangle drawn fully opaque: whatever lies wholly under it
+    // and was drawn before it is never seen.
+    struct Cover {
+        PixelRect box;
+        int batch;
     };
 
     void Clear();
@@ -60,13 +82,17 @@ public:
     bool clipEmpty() const { return clip().w <= 0 || clip().h <= 0; }
 
     const std::vector<Batch>& batches() const { return batches_; }
-    // Whether a flat opaque rectangle covers the whole target (the list's first
-    // clip): then what was added before it is gone, and so may be anything
-    // the target had before this list (the world under a full screen).
-    bool coversTarget() const { return coversTarget_; }
+    // Whether an opaque rectangle covers the whole target (the list's first
+    // clip): then what the target had before this list is never seen (the
+    // world under a full screen). Under a flat one, what was added before it
+    // is gone too.
+    bool coversTarget() const;
+    void Hide(size_t batch) { batches_[batch].hidden = true; }
+    // The opaque rectangles, in draw order.
+    const std::vector<Cover>& covers() const { return covers_; }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     size_t vertexCount() const { return vertices_.size(); }
-    // Rasterises every batch; returns the draw calls made.
+    // Rasterises every batch not hidden; returns the draw calls made.
     int Execute(SDL_Renderer* renderer) const;
 
 private:
@@ -74,6 +100,9 @@ private:
     // Adds a convex polygon in target pixels, cut to the clip rectangle.
     void AddPolygon(const Texture* texture, const SDL_Vertex* polygon, int count, bool opaque = false);
     void AddFan(const Texture* texture, const SDL_Vertex* polygon, int count, bool opaque);
+    // Adds a shape's area and box to the last batch; notes it when it covers.
+    void Tally(const SDL_Vertex* polygon, int count, float area, bool opaque);
+    void AddCover(PixelRect box, int batch);
     bool IsOpaqueCover(const SDL_Vertex* v, const SDL_Rect& current) const;
     static SDL_Color ToSdl(Color c);
     static SDL_BlendMode ToSdl(BlendMode mode);
@@ -85,6 +114,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<Cover> covers_;
     std::vector<SDL_Vertex> mesh_;  // scratch for AddMesh
     std::vector<SDL_Rect> clips_{SDL_Rect{0, 0, 1 << 20, 1 << 20}};
 };

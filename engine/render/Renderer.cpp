@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Overdraw.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenLayer.h"
@@ -37,6 +38,7 @@ struct RendererState {
     SDL_Renderer* renderer = nullptr;
     bool software = false;  // SDL's own rasteriser (headless, or no GPU)
     std::vector<std::string> screenshots;
+    bool frameRequested = false;
     std::vector<ScreenLayer*> layers;
     std::vector<Pass> passes;  // kept between frames for their capacity
     size_t passCount = 0;
@@ -119,6 +121,37 @@ void WriteScreenshots() {
     s.screenshots.clear();
 }
 
+// Skips what later opaque rectangles paint over, each render texture on its
+// own, then the screen's passes together in the order they are drawn; and
+// sums the fill of what is left.
+void CullHidden(const SDL_Rect& viewport) {
+    RendererState& s = State();
+    const float screenArea = float(viewport.w) * float(viewport.h);
+    auto add = [&](const OverdrawFigures& f) {
+        s.stats.fillScreens += f.fill;
+        s.stats.hiddenCalls += f.hiddenCalls;
+    };
+    std::vector<DrawList*> screen;
+    Pass* screenClear = nullptr;
+    for (size_t i = 0; i < s.passCount; ++i) {
+        Pass& p = s.passes[i];
+        if (p.target) {
+            // A render texture is always cleared whole.
+            DrawList* list = &p.list;
+            add(Overdraw::Cull({&list, 1}, nullptr, screenArea));
+            s.stats.fillScreens += float(p.target->width()) * float(p.target->height()) / screenArea;
+            continue;
+        }
+        if (p.clear) screenClear = &p;
+        screen.push_back(&p.list);
+    }
+    const PixelRect view{float(viewport.x), float(viewport.y), float(viewport.x + viewport.w),
+                         float(viewport.y + viewport.h)};
+    const OverdrawFigures f = Overdraw::Cull(screen, screenClear ? &view : nullptr, screenArea);
+    if (f.clearHidden) screenClear->clear = false;
+    add(f);
+}
+
 }  // namespace
 
 bool Renderer::Init(const RendererOptions& options) {
@@ -172,7 +205,7 @@ bool Renderer::Init(const RendererOptions& options) {
     s.up = true;
     Input::Init();
     s.renderHook = Loop::AddHook(Loop::Stage::Render, [] {
-        if (!State().headless || !State().screenshots.empty()) RenderNow();
+        if (!State().headless || !State().screenshots.empty() || State().frameRequested) RenderNow();
     });
     s.keyHandler = Input::onKeyDown().Add([](SDL_Keycode key) {
         if (key == SDLK_F11) ToggleFullscreen();
@@ -228,6 +261,8 @@ void Renderer::ToggleFullscreen() {
 
 void Renderer::RequestScreenshot(const std::string& path) { State().screenshots.push_back(path); }
 bool Renderer::screenshotPending() { return !State().screenshots.empty(); }
+void Renderer::RequestFrame() { State().frameRequested = true; }
+bool Renderer::framePending() { return State().frameRequested; }
 
 void Renderer::PrepareFrame() {
     RendererState& s = State();
@@ -277,6 +312,7 @@ void Renderer::PrepareFrame() {
         s.stats.batches += static_cast<int>(s.passes[i].list.batches().size());
         s.stats.vertices += static_cast<int>(s.passes[i].list.vertexCount());
     }
+    CullHidden(viewport);
 }
 
 void Renderer::SubmitFrame() {
@@ -313,6 +349,7 @@ void Renderer::SubmitFrame() {
 
 void Renderer::RenderNow() {
     if (!State().renderer) return;
+    State().frameRequested = false;
     PrepareFrame();
     SubmitFrame();
     WriteScreenshots();

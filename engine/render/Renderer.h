@@ -29,6 +29,11 @@ struct RenderStats {
     int vertices = 0;
     int worldDrawn = 0;
     int worldCulled = 0;
+    // Pixels written, in viewports: 1 = the whole viewport once.
+    float fillScreens = 0;
+    // Draw calls (the screen's clear counts as one) that a later opaque
+    // rectangle paints over whole: skipped, so not among drawCalls.
+    int hiddenCalls = 0;
 };
 
 class Renderer {
@@ -47,6 +52,9 @@ public:
     // Writes a PNG of the next rendered frame (headless: renders it).
     static void RequestScreenshot(const std::string& path);
     static bool screenshotPending();
+    // Headless: draws the next frame though no screenshot is due, for its stats.
+    static void RequestFrame();
+    static bool framePending();
 
     // Builds the frame's triangles (our side: layout, transforms, culling,
     // sorting, batching) without touching the rasteriser.

@@ -1,6 +1,8 @@
+#include <fstream>
 #include <sstream>
 
 #include "engine/app/EngineCommands.h"
+#include "engine/app/EventStream.h"
 #include "engine/app/InputCommands.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/canvas/CanvasTestFixture.h"
@@ -71,6 +73,25 @@ TEST_F(InputCommandsTest, TypeGoesIntoTheFocusedFieldAndScreenshotWritesAPng) {
     EXPECT_EQ(Run("tap-node Canvas/Field\ntype lovely pets\nscreenshot typed\n"), 0);
     EXPECT_EQ(field->text(), "lovely pets");
     EXPECT_TRUE(std::filesystem::exists(std::string(PH_BINARY_DIR) + "/typed.png"));
+}
+
+TEST_F(InputCommandsTest, RenderStatsDrawsAFrameAndReportsWhatItCost) {
+    // An opaque panel the size of the viewport: the world under it is not drawn.
+    Box("Panel", {540, 960}, {1080, 1920})->color = {1, 1, 1, 1};
+    const std::string file = std::string(PH_BINARY_DIR) + "/render_stats.jsonl";
+    ASSERT_TRUE(EventStream::Open(file));
+    EXPECT_EQ(Run("render-stats\n"), 0);
+    EXPECT_EQ(Run("render-stats now\n"), 1);
+    EventStream::Close();
+    std::ifstream in(file);
+    nlohmann::json stats;
+    for (std::string line; std::getline(in, line);)
+        if (auto e = nlohmann::json::parse(line); e["kind"] == "render_stats") stats = e;
+    ASSERT_FALSE(stats.is_null());
+    EXPECT_EQ(stats["draw_calls"], 1);
+    EXPECT_EQ(stats["world_drawn"], 0);
+    EXPECT_NEAR(stats["fill_screens"].get<double>(), 1, 1e-3);
+    EXPECT_EQ(stats["hidden_calls"], 0);
 }
 
 TEST(InputCommands, ScreenshotNamesStayInsideTheirFolder) {

@@ -257,9 +257,11 @@ TEST_F(RendererTest, AnOpaqueScreenOverTheViewportHidesTheWorldUnderIt) {
         const char* name;
         float alpha, inset;
         bool hides;
+        int drawCalls;
     };
-    for (const Case k : {Case{"opaque, edge to edge", 1, 0, true}, Case{"see-through", 0.9f, 0, false},
-                         Case{"short of the edges", 1, 20, false}}) {
+    // Short of the edges, the world is built, but its sprite under the backdrop is skipped.
+    for (const Case k : {Case{"opaque, edge to edge", 1, 0, true, 1}, Case{"see-through", 0.9f, 0, false, 2},
+                         Case{"short of the edges", 1, 20, false, 1}}) {
         SCOPED_TRACE(k.name);
         World::Reset();
         MakeCamera();
@@ -272,7 +274,7 @@ TEST_F(RendererTest, AnOpaqueScreenOverTheViewportHidesTheWorldUnderIt) {
         PixelBuffer f = Capture();
         Renderer::RemoveScreenLayer(&backdrop);
         EXPECT_EQ(Renderer::stats().worldDrawn, k.hides ? 0 : 1);
-        EXPECT_EQ(Renderer::stats().drawCalls, k.hides ? 1 : 2);
+        EXPECT_EQ(Renderer::stats().drawCalls, k.drawCalls);
         if (k.hides) {
             EXPECT_EQ(CountColor(f, kBlue), 540 * 960);
         }
