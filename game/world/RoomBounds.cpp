@@ -100,7 +100,8 @@ bool RoomBounds::ControlColumns(Span (&out)[2]) const {
 bool RoomBounds::UnderControls(float x) const {
     Span columns[2];
     if (!ControlColumns(columns)) return false;
-    return std::ranges::any_of(columns, [x](const Span& c) { return x > c.from && x < c.to; });
+    // std::any_of, not the ranges form: the browser build's standard library lacks it.
+    return std::any_of(columns, columns + 2, [x](const Span& c) { return x > c.from && x < c.to; });
 }
 
 float RoomBounds::ClearOfControls(float x, float from) const {
