@@ -43,6 +43,14 @@ protected:
         list.AddQuad(texture, corners, uvs, {1, 1, 1, s.alpha}, s.art == Art::Opaque);
     }
 
+    // The shapes drawn into a list clipped to the viewport, then culled.
+    OverdrawFigures Cull(DrawList& list, const std::vector<Shape>& shapes) const {
+        list.PushClip({0, 0, 540, 960});
+        for (const Shape& s : shapes) Draw(list, s);
+        DrawList* lists[] = {&list};
+        return Overdraw::Cull(lists, nullptr, kViewportArea);
+    }
+
     const Texture* opaque_ = nullptr;
     const Texture* seeThrough_ = nullptr;
 };
@@ -64,10 +72,7 @@ TEST_F(OverdrawTest, FillIsThePixelsEachShapeWritesAfterClipping) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawList list;
-        list.PushClip({0, 0, 540, 960});
-        for (const Shape& s : c.shapes) Draw(list, s);
-        DrawList* lists[] = {&list};
-        EXPECT_NEAR(Overdraw::Cull(lists, nullptr, kViewportArea).fill, c.fill, 1e-3);
+        EXPECT_NEAR(Cull(list, c.shapes).fill, c.fill, 1e-3);
     }
 }
 
@@ -98,10 +103,7 @@ TEST_F(OverdrawTest, ACallIsHiddenOnlyWhenALaterOpaqueUprightRectangleCoversItWh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawList list;
-        list.PushClip({0, 0, 540, 960});
-        for (const Shape& s : c.shapes) Draw(list, s);
-        DrawList* lists[] = {&list};
-        EXPECT_EQ(Overdraw::Cull(lists, nullptr, kViewportArea).hiddenCalls, c.hidden);
+        EXPECT_EQ(Cull(list, c.shapes).hiddenCalls, c.hidden);
         const auto& batches = list.batches();
         EXPECT_EQ(std::count_if(batches.begin(), batches.end(), [](const auto& b) { return b.hidden; }), c.hidden)
             << "what is hidden is marked to be skipped";
